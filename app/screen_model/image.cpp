@@ -1,0 +1,33 @@
+#include "image.h"
+
+#include <QPainter>
+
+namespace velurio {
+
+Image::Image(QWidget* container, const ControlSpec& spec) : Control(container, spec), stretch_(spec.stretch)
+{
+    if (spec.picture)
+        setPicture(Picture::load(QString::fromUtf8(spec.picture)));
+}
+
+void Image::setPicture(const Picture& picture)
+{
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull())
+        resize(picture_.size());
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    if (stretch_)
+        painter.drawPixmap(rect(), picture_.pixmap());
+    else
+        painter.drawPixmap(0, 0, picture_.pixmap());
+}
+
+}  // namespace velurio

@@ -1,0 +1,83 @@
+#include "program.h"
+
+#include "auto_drag.h"
+#include "screen.h"
+#include "../multimedia/mm_control.h"
+
+#include <QApplication>
+#include <map>
+
+namespace velurio {
+
+namespace {
+
+struct Screens {
+    Program::Factory factory;
+    std::map<ScreenId, std::unique_ptr<Screen>> created;
+};
+
+Screens& screens()
+{
+    static Screens all;
+    return all;
+}
+
+}  // namespace
+
+void Program::setFactory(Factory factory)
+{
+    screens().factory = std::move(factory);
+}
+
+Screen* Program::existing(ScreenId id)
+{
+    auto found = screens().created.find(id);
+    return found == screens().created.end() ? nullptr : found->second.get();
+}
+
+Screen* Program::Show(ScreenId id)
+{
+    Screen* screen = existing(id);
+    const bool first = screen == nullptr;
+    if (first) {
+        auto made = screens().factory ? screens().factory(id) : nullptr;
+        if (!made)
+            return nullptr;
+        screen = made.get();
+        screens().created[id] = std::move(made);
+        screen->Load();
+    }
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    if (first)
+        screen->focusFirst();
+    return screen;
+}
+
+void Program::CloseButton(Screen&)
+{
+    End();
+}
+
+void Program::End()
+{
+    AutoDrag::cancel();
+    MMControl::closeAll();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+void Program::destroyAll()
+{
+    AutoDrag::cancel();
+    screens().created.clear();
+}
+
+QString Program::folder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+}  // namespace velurio

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "control.h"
+
+class QLineEdit;
+
+namespace velurio {
+
+// A text box: one line typed by the child, with no length limit.
+class TextBox : public Control {
+    Q_OBJECT
+public:
+    TextBox(QWidget* container, const ControlSpec& spec);
+
+    QString text() const;
+    QLineEdit& edit() const { return *edit_; }
+
+private:
+    QLineEdit* edit_;
+};
+
+}  // namespace velurio
