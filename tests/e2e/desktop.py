@@ -1,0 +1,206 @@
+"""The real program on the test desktop: start it, find its windows, click and type with
+real X input, read the screen's pixels and hear what it plays."""
+
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+PROGRAM = os.environ.get("VELURIO_PROGRAM", "")
+CUE_NAMES = ["comienzo.wav", "adios.wav", "tambores.wav", "elefante.wav", "OKAY!.wav", "wah.wav", "fx 90.wav"]
+
+
+def need_desktop(test_case):
+    missing = [v for v in ("DISPLAY", "PULSE_SERVER", "VELURIO_FRAMEBUFFER") if not os.environ.get(v)]
+    if missing and os.environ.get("CI"):
+        test_case.fail("no test desktop: %s unset" % ", ".join(missing))
+    if missing:
+        raise unittest.SkipTest("run through tools/run_tests.sh (missing %s)" % ", ".join(missing))
+
+
+def run(*args, check=True):
+    return subprocess.run(args, check=check, capture_output=True, text=True).stdout
+
+
+def wait_until(condition, seconds=10.0, step=0.05, what="condition"):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(step)
+    raise AssertionError("timed out waiting for " + what)
+
+
+class Program:
+    """The program, started from a folder of its own (a copy, when the test wants one)."""
+
+    def __init__(self, folder=None, cues=True, env=None):
+        self.folder = folder
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            shutil.copy2(PROGRAM, os.path.join(folder, "velurio"))
+            if cues:
+                for name in CUE_NAMES:
+                    shutil.copy2(os.path.join(os.path.dirname(PROGRAM), name), folder)
+            executable = os.path.join(folder, "velurio")
+        else:
+            executable = PROGRAM
+        environment = dict(os.environ)
+        environment.update(env or {})
+        self.process = subprocess.Popen([executable], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        stdin=subprocess.DEVNULL, env=environment)
+        self.started = time.monotonic()
+
+    def window(self, title, seconds=10.0):
+        return wait_until(lambda: find_window(title, self.process.pid), seconds, what="window " + title)
+
+    def gone(self, title):
+        return find_window(title, self.process.pid) is None
+
+    def wait_exit(self, seconds=10.0):
+        return self.process.wait(timeout=seconds)
+
+    def output(self):
+        out, err = self.process.communicate(timeout=5)
+        return out.decode() + err.decode()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def sound_streams(self):
+        """The program's playback streams on the sound server."""
+        listing = run("pactl", "list", "sink-inputs")
+        return [block for block in listing.split("\n\n")
+                if re.search(r'application\.process\.id = "%d"' % self.process.pid, block)]
+
+
+class Window:
+    def __init__(self, window_id):
+        self.id = window_id
+
+    def geometry(self):
+        """Client area: (left, top, width, height) on the desktop."""
+        info = run("xwininfo", "-id", str(self.id))
+        value = lambda key: int(re.search(key + r":\s+(-?\d+)", info).group(1))
+        return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"))
+
+    def viewable(self):
+        return "IsViewable" in run("xwininfo", "-id", str(self.id), check=False)
+
+    def to_desktop(self, x, y):
+        left, top, _, _ = self.geometry()
+        return left + x, top + y
+
+    def click(self, x, y):
+        dx, dy = self.to_desktop(x, y)
+        run("xdotool", "mousemove", str(dx), str(dy))
+        time.sleep(0.05)
+        run("xdotool", "click", "1")
+        time.sleep(0.15)
+
+    def move(self, x, y):
+        dx, dy = self.to_desktop(x, y)
+        run("xdotool", "mousemove", str(dx), str(dy))
+        time.sleep(0.1)
+
+    def drag(self, start, end, steps=8):
+        dx, dy = self.to_desktop(*start)
+        ex, ey = self.to_desktop(*end)
+        run("xdotool", "mousemove", str(dx), str(dy))
+        time.sleep(0.05)
+        run("xdotool", "mousedown", "1")
+        for step in range(1, steps + 1):
+            run("xdotool", "mousemove", str(dx + (ex - dx) * step // steps), str(dy + (ey - dy) * step // steps))
+            time.sleep(0.03)
+        run("xdotool", "mouseup", "1")
+        time.sleep(0.2)
+
+    def pixel(self, x, y):
+        dx, dy = self.to_desktop(x, y)
+        return Framebuffer().pixel(dx, dy)
+
+
+def find_window(title, pid):
+    ids = run("xdotool", "search", "--all", "--pid", str(pid), "--name", "^%s$" % re.escape(title), check=False).split()
+    for window_id in ids:
+        window = Window(int(window_id))
+        if window.viewable():
+            return window
+    return None
+
+
+def key(name):
+    run("xdotool", "key", name)
+    time.sleep(0.1)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "20", text)
+    time.sleep(0.1)
+
+
+class Framebuffer:
+    """Xvfb's screen as the XWD file it keeps (-fbdir): pixels without a screenshot tool."""
+
+    def __init__(self, path=None):
+        with open(path or os.environ["VELURIO_FRAMEBUFFER"], "rb") as f:
+            self.data = f.read()
+        fields = struct.unpack(">25I", self.data[:100])
+        header_size, self.width, self.height = fields[0], fields[4], fields[5]
+        self.bits_per_pixel, self.bytes_per_line, colours = fields[11], fields[12], fields[19]
+        self.offset = header_size + colours * 12
+
+    def pixel(self, x, y):
+        at = self.offset + y * self.bytes_per_line + x * (self.bits_per_pixel // 8)
+        blue, green, red = self.data[at], self.data[at + 1], self.data[at + 2]
+        return red, green, blue
+
+    def save_png(self, path, box=None):
+        """For a person to look at: the desktop (or a box of it) as a PNG, through ImageMagick."""
+        left, top, width, height = box or (0, 0, self.width, self.height)
+        rows = bytearray()
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                rows += bytes(self.pixel(x, y))
+        with tempfile.NamedTemporaryFile(suffix=".ppm", delete=False) as ppm:
+            ppm.write(b"P6 %d %d 255\n" % (width, height) + bytes(rows))
+        run("convert", ppm.name, path)
+        os.unlink(ppm.name)
+
+
+class Recorder:
+    """Records the null sink's monitor: what the program played."""
+
+    def __init__(self):
+        self.path = tempfile.mktemp(suffix=".wav", dir=os.environ.get("VELURIO_TEST_WORK"))
+        self.process = subprocess.Popen(["parecord", "--device=velurio_null.monitor", "--file-format=wav",
+                                         "--channels=1", self.path], stderr=subprocess.DEVNULL)
+        time.sleep(0.3)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=5)
+        return self
+
+    def peak(self):
+        """The highest absolute sample of the recording, 0 to 1."""
+        stats = subprocess.run(["sox", self.path, "-n", "stat"], capture_output=True, text=True).stderr
+        match = re.search(r"Maximum amplitude:\s+(-?[\d.]+)", stats)
+        low = re.search(r"Minimum amplitude:\s+(-?[\d.]+)", stats)
+        return max(abs(float(match.group(1))), abs(float(low.group(1)))) if match and low else 0.0
+
+
+def work_folder(name):
+    return tempfile.mkdtemp(prefix=name, dir=os.environ.get("VELURIO_TEST_WORK"))
