@@ -1,5 +1,7 @@
 #include "screen_registry.h"
 
+#include "exit_confirmation.h"
+#include "main_menu.h"
 #include "title_screen.h"
 
 namespace velurio {
@@ -7,6 +9,8 @@ namespace velurio {
 std::unique_ptr<Screen> createScreen(ScreenId id)
 {
     switch (id) {
+    case ScreenId::Form1: return std::make_unique<Form1>();
+    case ScreenId::Form6: return std::make_unique<Form6>();
     case ScreenId::Form17: return std::make_unique<Form17>();
     default: return nullptr;
     }

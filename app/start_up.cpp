@@ -12,18 +12,18 @@
 
 namespace velurio {
 
-namespace {
-
-void loadDesktopLanguage()
+void loadDesktopLanguage(const QLocale& locale)
 {
     // So that the praise box's buttons read "Aceptar" and "Cancelar" on a Spanish desktop.
     auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
 }
+
+namespace {
 
 void substituteFonts()
 {
@@ -38,7 +38,7 @@ void substituteFonts()
 void startUp()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    loadDesktopLanguage();
+    loadDesktopLanguage(QLocale::system());
     substituteFonts();
     Program::setFactory(createScreen);
 }

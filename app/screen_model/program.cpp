@@ -13,6 +13,7 @@ namespace {
 
 struct Screens {
     Program::Factory factory;
+    std::function<void()> leaveEventLoop = [] { QCoreApplication::exit(0); };
     std::map<ScreenId, std::unique_ptr<Screen>> created;
 };
 
@@ -55,18 +56,18 @@ Screen* Program::Show(ScreenId id)
     return screen;
 }
 
-void Program::CloseButton(Screen&)
-{
-    End();
-}
-
 void Program::End()
 {
     AutoDrag::cancel();
     MMControl::closeAll();
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
-    QCoreApplication::exit(0);
+    screens().leaveEventLoop();
+}
+
+void Program::setLeaveEventLoop(std::function<void()> leave)
+{
+    screens().leaveEventLoop = std::move(leave);
 }
 
 void Program::destroyAll()

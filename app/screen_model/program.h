@@ -25,12 +25,12 @@ public:
     static Screen* Show(ScreenId id);
     static Screen* existing(ScreenId id);
 
-    // What the frame's close button of a screen does.
-    static void CloseButton(Screen& screen);
-
     // Closes every screen and every sound device at once and leaves the event loop, also
     // from inside a modal box.
     static void End();
+
+    // How End leaves the event loop; tests put something observable in its place.
+    static void setLeaveEventLoop(std::function<void()> leave);
 
     // Destroys every screen; for the end of main and between tests.
     static void destroyAll();

@@ -74,7 +74,12 @@ void Screen::paintEvent(QPaintEvent*)
 void Screen::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    Program::CloseButton(*this);
+    CloseButton();
+}
+
+void Screen::CloseButton()
+{
+    Program::Show(ScreenId::Form6);
 }
 
 }  // namespace velurio

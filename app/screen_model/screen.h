@@ -59,6 +59,10 @@ protected:
         return stored(new Kind(container.inside(), spec));
     }
 
+    // The frame's close button: it asks whether to leave, so that a child cannot end the
+    // program by accident.
+    virtual void CloseButton();
+
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "screen_registry.h"
+#include "start_up.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,9 +102,29 @@ BoxCloser::BoxCloser(Answer answer) : answer_(answer)
 
 BoxCloser::~BoxCloser() = default;
 
+namespace {
+bool ended = false;
+}
+
 void useProgramScreens()
 {
-    Program::setFactory(createScreen);
+    startUp();
+    ended = false;
+    Program::setLeaveEventLoop([] { ended = true; });
+}
+
+bool programEnded()
+{
+    return ended;
+}
+
+Screen& show(ScreenId id)
+{
+    Screen* screen = Program::Show(id);
+    if (!screen)
+        qFatal("the program has no such screen");
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(screen);
+    return *screen;
 }
 
 }  // namespace velurio::testing

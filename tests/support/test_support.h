@@ -61,7 +61,21 @@ private:
     QTimer timer_;
 };
 
-// Builds one screen by id for tests: the program's own factory.
+// The program's own screens, and its end recorded instead of leaving the event loop.
 void useProgramScreens();
+bool programEnded();
+
+// A control of a screen by its name (`Label4`).
+template <class Kind = Control>
+Kind& control(const Screen& screen, const char* name)
+{
+    Kind* found = screen.findChild<Kind*>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("no control %s on this screen", name);
+    return *found;
+}
+
+// A screen of the program, shown as the program shows it, and exposed.
+Screen& show(ScreenId id);
 
 }  // namespace velurio::testing
