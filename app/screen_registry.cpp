@@ -1,5 +1,8 @@
 #include "screen_registry.h"
 
+#include "activities/human_body/form3.h"
+#include "activities/sounds/form11.h"
+#include "activities/sounds/form12.h"
 #include "exit_confirmation.h"
 #include "main_menu.h"
 #include "title_screen.h"
@@ -10,7 +13,10 @@ std::unique_ptr<Screen> createScreen(ScreenId id)
 {
     switch (id) {
     case ScreenId::Form1: return std::make_unique<Form1>();
+    case ScreenId::Form3: return std::make_unique<Form3>();
     case ScreenId::Form6: return std::make_unique<Form6>();
+    case ScreenId::Form11: return std::make_unique<Form11>();
+    case ScreenId::Form12: return std::make_unique<Form12>();
     case ScreenId::Form17: return std::make_unique<Form17>();
     default: return nullptr;
     }

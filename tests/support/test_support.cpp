@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -63,7 +64,17 @@ void key(Screen& screen, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void type(Screen& screen, const QString& text)
 {
-    QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : &screen, text);
+    typeInto(QApplication::focusWidget() ? *QApplication::focusWidget() : screen, text);
+}
+
+void typeInto(QWidget& widget, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&widget, &press);
+        QApplication::sendEvent(&widget, &release);
+    }
 }
 
 Control* focusedControl()

@@ -30,6 +30,8 @@ void dragTo(Screen& screen, QPoint from, QPoint to);
 
 void key(Screen& screen, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void type(Screen& screen, const QString& text);
+// Key presses carrying the text, one a character, accents and ñ included.
+void typeInto(QWidget& widget, const QString& text);
 
 // Who has the keyboard focus: the control (a text box, not its inner editor) or null.
 Control* focusedControl();

@@ -1,0 +1,74 @@
+"""The program's typical road, on the real desktop: the menu's "Sonidos", the drum, the typed
+answer, "Corrección", the praise box, the forward arrow and back to the menu."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import desktop  # noqa: E402
+import screens  # noqa: E402
+
+SONIDOS = "Velurio- Sonidos"
+LOUDSPEAKER = screens.centre(7920, 4320, 975, 765)
+CORRECCION = screens.centre(9720, 5640, 1335, 615)
+TEXT1 = screens.centre(6720, 5640, 2535, 735)
+FEEDBACK = screens.box(6240, 6720, 2895, 735)
+FORWARD = screens.centre(11160, 8400, 630, 615)
+FORM12_BACK_TO_MENU = screens.centre(600, 8520, 3615, 495)
+FEEDBACK_BLUE = (0, 0, 255)
+
+
+class Road(unittest.TestCase):
+    def setUp(self):
+        desktop.need_desktop(self)
+        self.program = desktop.Program()
+        self.addCleanup(self.program.stop)
+
+    def test_from_the_menu_through_the_sounds_pages_and_back(self):
+        self.program.window("Velurio- Orlenda").click(*screens.TITLE_ARROW)
+        time.sleep(0.5)
+        menu = self.program.window("Velurio- Orlenda")
+        menu.move(*screens.activity_point("Picture7"))
+        area = screens.caption_box("Picture7")
+        self.assertGreater(screens.count_colour(menu, area, screens.CAPTION_YELLOW), 100, '"Sonidos" shows')
+        menu.click(*screens.activity_point("Picture7"))
+
+        page = self.program.window(SONIDOS)
+        self.assertEqual(page.geometry(), (103, 83, 819, 640))
+        desktop.wait_until(lambda: self.program.gone("Velurio- Orlenda"), 5, what="the menu to hide")
+
+        recorder = desktop.Recorder()
+        page.click(*LOUDSPEAKER)
+        time.sleep(3.0)
+        self.assertGreater(recorder.stop().peak(), 0.1, "the drum is heard")
+
+        page.click(*TEXT1)
+        desktop.type_text("tambo")
+        page.click(*CORRECCION)
+        self.assertGreater(screens.count_colour(page, FEEDBACK, FEEDBACK_BLUE, 60), 20, "the try-again text shows")
+        page.click(*TEXT1)
+        desktop.key("End")
+        desktop.type_text("r")
+        page.click(*CORRECCION)
+        praise = self.program.window("Sonidos", 5)
+        self.assertTrue(praise.viewable())
+        desktop.key("Return")
+        desktop.wait_until(lambda: self.program.gone("Sonidos"), 5, what="the praise box to close")
+        self.assertEqual(screens.count_colour(page, FEEDBACK, FEEDBACK_BLUE, 60), 0, "the feedback label is hidden")
+
+        page.click(*FORWARD)
+        second = desktop.wait_until(lambda: self.shown_at((103, 91, 819, 640)), 5, what="the second page")
+        second.click(*FORM12_BACK_TO_MENU)
+        desktop.wait_until(lambda: desktop.find_window("Velurio- Orlenda", self.program.process.pid), 5,
+                           what="the menu again")
+        self.assertTrue(self.program.gone(SONIDOS))
+
+    def shown_at(self, geometry):
+        window = desktop.find_window(SONIDOS, self.program.process.pid)
+        return window if window and window.geometry() == geometry else None
+
+
+if __name__ == "__main__":
+    unittest.main()
