@@ -1,7 +1,9 @@
 #include "mm_control.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 #include <set>
 
@@ -30,35 +32,65 @@ MMControl::~MMControl()
 void MMControl::closeAll()
 {
     for (MMControl* device : devices())
-        device->setCommand(QStringLiteral("Close"));
+        device->close();
 }
 
 void MMControl::setCommand(const QString& command)
 {
-    if (command == QLatin1String("Open")) {
+    if (command == QLatin1String("Open"))
         open();
-    } else if (command == QLatin1String("Play")) {
-        if (effect_)
-            effect_->play();
-    } else if (command == QLatin1String("Prev") || command == QLatin1String("Stop")) {
-        if (effect_)
-            effect_->stop();
-    } else if (command == QLatin1String("Close")) {
-        effect_.reset();
-    }
+    else if (command == QLatin1String("Play"))
+        play();
+    else if (command == QLatin1String("Prev") || command == QLatin1String("Stop"))
+        stop();
+    else if (command == QLatin1String("Close"))
+        close();
 }
 
 void MMControl::open()
 {
-    // A fresh effect every time: an effect that once failed to load stays failed.
-    effect_.reset();
+    close();
     if (deviceType_ != QLatin1String("WaveAudio"))
         return;
     const QFileInfo file(fileName_);
     if (!file.isFile() || !file.isReadable() || file.size() == 0)
         return;  // a missing or empty cue is silence
+    openedFile_ = file.absoluteFilePath();
+    QTimer::singleShot(0, &pendingWork_, [this] { startSoundServerWork(); });
+}
+
+void MMControl::startSoundServerWork()
+{
+    // A fresh effect for every "Open": an effect that once failed to load stays failed.
     effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    effect_->setSource(QUrl::fromLocalFile(openedFile_));
+    if (playing_)
+        effect_->play();
+}
+
+void MMControl::play()
+{
+    if (!isOpen())
+        return;
+    playing_ = true;
+    if (effect_)
+        effect_->play();
+}
+
+void MMControl::stop()
+{
+    playing_ = false;
+    if (effect_)
+        effect_->stop();
+}
+
+void MMControl::close()
+{
+    stop();
+    effect_.reset();
+    openedFile_.clear();
+    // Work not yet started for the file just closed is dropped.
+    QCoreApplication::removePostedEvents(&pendingWork_, QEvent::MetaCall);
 }
 
 }  // namespace velurio

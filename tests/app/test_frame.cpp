@@ -59,15 +59,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");  // null: no file at all
         QTest::addColumn<bool>("folder");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("empty") << QByteArray("") << false;
-        QTest::newRow("not a wave") << QByteArray("RIFF\x04\0\0\0junk", 12) << false;
-        QTest::newRow("a folder in its place") << QByteArray() << true;
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("empty") << QByteArray("") << false << false;
+        QTest::newRow("a folder in its place") << QByteArray() << true << false;
+        // Opened, and the sound back end fails to decode it: silence.
+        QTest::newRow("not a wave") << QByteArray("RIFF\x04\0\0\0junk", 12) << false << true;
+        QTest::newRow("truncated wave") << QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0", 22) << false << true;
     }
     void missingOrBrokenCueIsSilenceAndNothingElse()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, folder);
+        QFETCH(bool, opens);
         const QString path = QDir::temp().filePath(QStringLiteral("velurio-cue-test.wav"));
         QFile::remove(path);
         QDir().rmdir(path);
@@ -81,8 +85,13 @@ private slots:
         MMControl device;
         device.setDeviceType(QStringLiteral("WaveAudio"));
         device.setFileName(path);
-        for (const char* command : {"Prev", "Open", "Play", "Stop", "Play", "Close", "Play"})
-            device.setCommand(QString::fromLatin1(command));
+        device.setCommand(QStringLiteral("Prev"));
+        device.setCommand(QStringLiteral("Open"));
+        device.setCommand(QStringLiteral("Play"));
+        QCOMPARE(device.isOpen(), opens);
+        QTest::qWait(200);  // the back end tries, and fails quietly
+        device.setCommand(QStringLiteral("Stop"));
+        device.setCommand(QStringLiteral("Close"));
         QVERIFY(!device.isOpen());
         QFile::remove(path);
         QDir().rmdir(path);

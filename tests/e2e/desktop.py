@@ -38,10 +38,9 @@ def wait_until(condition, seconds=10.0, step=0.05, what="condition"):
 
 
 class Program:
-    """The program, started from a folder of its own (a copy, when the test wants one)."""
+    """The program as built, or a copy of it in a folder of its own, or a given executable."""
 
-    def __init__(self, folder=None, cues=True, env=None):
-        self.folder = folder
+    def __init__(self, folder=None, cues=True, env=None, executable=None):
         if folder:
             os.makedirs(folder, exist_ok=True)
             shutil.copy2(PROGRAM, os.path.join(folder, "velurio"))
@@ -49,8 +48,7 @@ class Program:
                 for name in CUE_NAMES:
                     shutil.copy2(os.path.join(os.path.dirname(PROGRAM), name), folder)
             executable = os.path.join(folder, "velurio")
-        else:
-            executable = PROGRAM
+        executable = executable or PROGRAM
         environment = dict(os.environ)
         environment.update(env or {})
         self.process = subprocess.Popen([executable], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
