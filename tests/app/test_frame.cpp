@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -306,6 +307,18 @@ private slots:
             QVERIFY(!window->isVisible());
         QVERIFY(!title.MMControl1.isOpen());
         QVERIFY(!confirmation.MMControl1.isOpen());
+    }
+
+    void endingWhileAPraiseBoxStandsClosesTheBoxToo()
+    {
+        auto& confirmation = static_cast<Form6&>(show(ScreenId::Form6));
+        click(confirmation, pointOf(control(confirmation, "Command1")));
+        QElapsedTimer waited;
+        waited.start();
+        SuccessBox(QStringLiteral("¡Perfecto!"), QStringLiteral("Sonidos"));  // nobody answers it
+        QVERIFY(programEnded());
+        QVERIFY(waited.elapsed() < 2000);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void closeButtonOfAFullScreenAsksToLeave()
