@@ -1,6 +1,7 @@
 #include "screen_registry.h"
 
 #include "activities/human_body/form3.h"
+#include "drawing/form7.h"
 #include "activities/sounds/form11.h"
 #include "activities/sounds/form12.h"
 #include "exit_confirmation.h"
@@ -15,6 +16,7 @@ std::unique_ptr<Screen> createScreen(ScreenId id)
     case ScreenId::Form1: return std::make_unique<Form1>();
     case ScreenId::Form3: return std::make_unique<Form3>();
     case ScreenId::Form6: return std::make_unique<Form6>();
+    case ScreenId::Form7: return std::make_unique<Form7>();
     case ScreenId::Form11: return std::make_unique<Form11>();
     case ScreenId::Form12: return std::make_unique<Form12>();
     case ScreenId::Form17: return std::make_unique<Form17>();

@@ -7,8 +7,19 @@ build=$(realpath "${1:-build}")
 work=$(mktemp -d /tmp/velurio-tests.XXXXXX)
 export VELURIO_TEST_WORK=$work
 
+# The test printer's queue is removed afterwards, and the desktop's own default printer given back.
+printer=velurio_pdf
+previous_default=
+had_queue=
+restore_printing() {
+  [ -n "${VELURIO_PRINTER:-}" ] || return 0
+  if [ -n "$previous_default" ] && [ "$previous_default" != "$printer" ]; then lpadmin -d "$previous_default" || true; fi
+  [ -n "$had_queue" ] || lpadmin -x "$printer" 2>/dev/null || true
+}
+
 pids=()
 stop_services() {
+  restore_printing
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
 }
@@ -40,5 +51,34 @@ HOME=$work pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --us
 pids+=($!)
 export PULSE_SERVER=unix:$work/pulse.sock
 wait_for 10 pactl info
+
+# A print server whose default printer writes PDF files; tests read what the program printed.
+# The server is started here unless one runs already.
+cups_running() { lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; }
+if [ "$(id -u)" -ne 0 ]; then
+  echo "not root: no test printer, the printing tests are skipped" >&2
+else
+  if ! cups_running; then
+    cupsd -f >"$work/cupsd.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 cups_running
+  fi
+  previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+  lpstat -p "$printer" >/dev/null 2>&1 && had_queue=yes
+  ppd=$(lpinfo -m | awk '$1 ~ /cups-pdf\/CUPS-PDF_opt\.ppd$/ {print $1; exit}')
+  [ -n "$ppd" ] || ppd=$(lpinfo -m | awk 'tolower($1) ~ /cups-pdf/ {print $1; exit}')
+  [ -n "$ppd" ] || { echo "no cups-pdf driver: install printer-driver-cups-pdf" >&2; exit 1; }
+  # lpadmin warns that printer drivers are deprecated; they still work in this CUPS.
+  lpadmin -p "$printer" -E -v cups-pdf:/ -m "$ppd" 2>/dev/null
+  lpadmin -d "$printer"
+  export VELURIO_PRINTER=$printer
+  # cups-pdf writes each user's jobs into its configured Out folder.
+  out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\{1,\}//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
+  out=${out:-'/var/spool/cups-pdf/${USER}'}
+  user=$(id -un)
+  home=$(getent passwd "$user" | cut -d: -f6)
+  out=${out//'${HOME}'/$home}
+  export VELURIO_PDF_DIR=${out//'${USER}'/$user}
+fi
 
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)"
