@@ -2,6 +2,9 @@
 
 #include "activities/human_body/form3.h"
 #include "drawing/form7.h"
+#include "activities/spatial_location/form8.h"
+#include "activities/spatial_location/form9.h"
+#include "activities/spatial_location/form10.h"
 #include "activities/sounds/form11.h"
 #include "activities/sounds/form12.h"
 #include "exit_confirmation.h"
@@ -17,6 +20,9 @@ std::unique_ptr<Screen> createScreen(ScreenId id)
     case ScreenId::Form3: return std::make_unique<Form3>();
     case ScreenId::Form6: return std::make_unique<Form6>();
     case ScreenId::Form7: return std::make_unique<Form7>();
+    case ScreenId::Form8: return std::make_unique<Form8>();
+    case ScreenId::Form9: return std::make_unique<Form9>();
+    case ScreenId::Form10: return std::make_unique<Form10>();
     case ScreenId::Form11: return std::make_unique<Form11>();
     case ScreenId::Form12: return std::make_unique<Form12>();
     case ScreenId::Form17: return std::make_unique<Form17>();
