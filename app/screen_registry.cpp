@@ -7,6 +7,8 @@
 #include "activities/spatial_location/form10.h"
 #include "activities/sounds/form11.h"
 #include "activities/sounds/form12.h"
+#include "activities/counting/form13.h"
+#include "activities/time_sequences/form16.h"
 #include "exit_confirmation.h"
 #include "main_menu.h"
 #include "title_screen.h"
@@ -25,6 +27,8 @@ std::unique_ptr<Screen> createScreen(ScreenId id)
     case ScreenId::Form10: return std::make_unique<Form10>();
     case ScreenId::Form11: return std::make_unique<Form11>();
     case ScreenId::Form12: return std::make_unique<Form12>();
+    case ScreenId::Form13: return std::make_unique<Form13>();
+    case ScreenId::Form16: return std::make_unique<Form16>();
     case ScreenId::Form17: return std::make_unique<Form17>();
     default: return nullptr;
     }

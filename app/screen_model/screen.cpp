@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QPainter>
+#include <algorithm>
 
 namespace velurio {
 
@@ -43,8 +44,31 @@ void Screen::setPicture(const Picture& picture)
 void Screen::setFocusOrder(std::initializer_list<Control*> order)
 {
     focusOrder_.assign(order);
-    for (std::size_t i = 1; i < focusOrder_.size(); ++i)
-        QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+}
+
+// Tab and Shift+Tab go round the focus order. Qt's own tab chain is not used: it loses its
+// way through a text box, whose focus lies in its inner editor.
+bool Screen::focusNextPrevChild(bool next)
+{
+    if (focusOrder_.empty())
+        return QWidget::focusNextPrevChild(next);
+    const int count = int(focusOrder_.size());
+    int current = next ? -1 : count;
+    for (QWidget* widget = focusWidget(); widget && widget != this; widget = widget->parentWidget()) {
+        const auto found = std::find(focusOrder_.begin(), focusOrder_.end(), widget);
+        if (found != focusOrder_.end()) {
+            current = int(found - focusOrder_.begin());
+            break;
+        }
+    }
+    for (int step = 1; step <= count; ++step) {
+        Control* control = focusOrder_[((current + (next ? step : -step)) % count + count) % count];
+        if (control->visible()) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 void Screen::focusFirst()

@@ -34,7 +34,8 @@ public:
             };
         }
         onDragDrop = [this](Control& source) { events << "DragDrop screen from " + source.name(); };
-        setFocusOrder({&Text1, &Command1, &Command2});
+        // Not the stored order: a text box in the middle, stored last.
+        setFocusOrder({&Text1, &Command1, &Text2, &Command2});
     }
 
     void Load() override
@@ -63,6 +64,7 @@ public:
     TextBox& Text1 = add<TextBox>({.name = "Text1", .place = {300, 7500, 2000, 500}, .border = true});
     CommandButton& Command1 = add<CommandButton>({.name = "Command1", .place = {3000, 7500, 1500, 600}, .caption = QStringLiteral("Uno")});
     CommandButton& Command2 = add<CommandButton>({.name = "Command2", .place = {5000, 7500, 1500, 600}, .caption = QStringLiteral("Dos")});
+    TextBox& Text2 = add<TextBox>({.name = "Text2", .place = {7000, 7500, 2000, 500}, .border = true});
 };
 
 Playground* shown(ScreenId id = ScreenId::Form2)
@@ -161,10 +163,14 @@ private slots:
     {
         Playground* screen = shown();
         QCOMPARE(focusedControl(), &screen->Text1);
-        key(*screen, Qt::Key_Tab);
-        QCOMPARE(focusedControl(), &screen->Command1);
-        key(*screen, Qt::Key_Tab);
+        const QList<Control*> forward{&screen->Command1, &screen->Text2, &screen->Command2, &screen->Text1};
+        for (Control* expected : forward) {
+            key(*screen, Qt::Key_Tab);
+            QCOMPARE(focusedControl(), expected);
+        }
+        key(*screen, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focusedControl(), &screen->Command2);
+        screen->Text2.hide();  // a hidden control is passed over
         key(*screen, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focusedControl(), &screen->Command1);
         key(*screen, Qt::Key_Space);
