@@ -1,6 +1,9 @@
 #include "screen_registry.h"
 
+#include "activities/reading_writing/form2.h"
 #include "activities/human_body/form3.h"
+#include "activities/reading_writing/form4.h"
+#include "activities/reading_writing/form5.h"
 #include "drawing/form7.h"
 #include "activities/spatial_location/form8.h"
 #include "activities/spatial_location/form9.h"
@@ -19,7 +22,10 @@ std::unique_ptr<Screen> createScreen(ScreenId id)
 {
     switch (id) {
     case ScreenId::Form1: return std::make_unique<Form1>();
+    case ScreenId::Form2: return std::make_unique<Form2>();
     case ScreenId::Form3: return std::make_unique<Form3>();
+    case ScreenId::Form4: return std::make_unique<Form4>();
+    case ScreenId::Form5: return std::make_unique<Form5>();
     case ScreenId::Form6: return std::make_unique<Form6>();
     case ScreenId::Form7: return std::make_unique<Form7>();
     case ScreenId::Form8: return std::make_unique<Form8>();
