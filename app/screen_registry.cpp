@@ -11,6 +11,8 @@
 #include "activities/sounds/form11.h"
 #include "activities/sounds/form12.h"
 #include "activities/counting/form13.h"
+#include "activities/sizes_colours/form14.h"
+#include "activities/shapes_colours/form15.h"
 #include "activities/time_sequences/form16.h"
 #include "exit_confirmation.h"
 #include "main_menu.h"
@@ -34,6 +36,8 @@ std::unique_ptr<Screen> createScreen(ScreenId id)
     case ScreenId::Form11: return std::make_unique<Form11>();
     case ScreenId::Form12: return std::make_unique<Form12>();
     case ScreenId::Form13: return std::make_unique<Form13>();
+    case ScreenId::Form14: return std::make_unique<Form14>();
+    case ScreenId::Form15: return std::make_unique<Form15>();
     case ScreenId::Form16: return std::make_unique<Form16>();
     case ScreenId::Form17: return std::make_unique<Form17>();
     default: return nullptr;

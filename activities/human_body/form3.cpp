@@ -8,13 +8,6 @@ namespace {
 
 const QColor kSilhouetteGrey(0xc8, 0xc8, 0xc8);
 
-// The drag's source's picture; a control that is no image has none.
-Picture pictureOf(const Control& source)
-{
-    const auto* image = qobject_cast<const Image*>(&source);
-    return image ? image->picture() : Picture();
-}
-
 }  // namespace
 
 ControlSpec Form3::target(const char* name, Twips place)

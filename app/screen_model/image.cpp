@@ -30,4 +30,10 @@ void Image::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, picture_.pixmap());
 }
 
+Picture pictureOf(const Control& source)
+{
+    const auto* image = qobject_cast<const Image*>(&source);
+    return image ? image->picture() : Picture();
+}
+
 }  // namespace velurio

@@ -22,4 +22,7 @@ private:
     bool stretch_ = false;
 };
 
+// The picture of a drag's source, to recognise it by; a control that is no image has none.
+Picture pictureOf(const Control& source);
+
 }  // namespace velurio
