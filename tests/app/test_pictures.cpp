@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -71,6 +73,16 @@ private slots:
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize(), expectedSizes().value(name));
         QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), expectedSizes().value(name)));
+        QImage drawn(renderer.defaultSize(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += qAlpha(drawn.pixel(x, y)) > 0;
+        QVERIFY2(inked > drawn.width() * drawn.height() / 10, "a picture that draws almost nothing");
     }
 
     void classroomScenesLieInTheirCutOuts_data()
