@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace velurio;
@@ -240,7 +241,7 @@ private slots:
         QVERIFY(AutoDrag::active());
         QVERIFY(!QApplication::overrideCursor());
         moveTo(*screen, pointOf(screen->Caption) + QPoint(-100, 50));
-        QWidget* outline = nullptr;
+        QPointer<QWidget> outline;
         for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!qobject_cast<Control*>(child) && child->isVisible())
                 outline = child;
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(screen->Caption.visible());  // the control itself stays where it is
         QCOMPARE(screen->Caption.geometry(), QRect(600, 200, 100, 50));
         release(*screen, pointOf(screen->Caption) + QPoint(-100, 50));
-        QVERIFY(!outline->isVisible() || !screen->findChildren<QWidget*>().contains(outline));
+        QVERIFY(!outline);  // gone with the drag
     }
 
     void hidingTheSourceEndsTheDrag()
