@@ -28,9 +28,13 @@ class TitleScreen(unittest.TestCase):
         self.assertEqual(window.geometry(), (120, 77, 819, 640))
         time.sleep(3.5)  # the null sink holds a second or more before its monitor gives it out
         self.assertGreater(recorder.stop().peak(), 0.1, "the opening cue is heard")
-        self.assertTrue(program.sound_streams(), "the cue's stream is on the sound server")
-        window.click(*ARROW)
-        desktop.wait_until(lambda: not program.sound_streams(), 5, what="the cue's stream to leave")
+
+    def test_the_arrow_stops_the_cue_while_it_plays(self):
+        program = self.start()
+        window = program.window(TITLE)
+        desktop.wait_until(program.sound_streams, 2, step=0.02, what="the cue's stream")
+        window.click(*ARROW)  # well before the cue's end
+        desktop.wait_until(lambda: not program.sound_streams(), 1.5, step=0.02, what="the cue's stream to leave")
 
     def test_without_cue_files_in_an_odd_folder_it_comes_up_silent(self):
         folder = os.path.join(desktop.work_folder("odd"), "Carpeta con ñandú y blancos")
