@@ -2,14 +2,14 @@
 
 namespace velurio {
 
-ControlSpec Form1::activity(const char* name, Twips place)
+LayoutRow Form1::activity(const char* name, Twips place)
 {
     return {.name = name, .place = place, .autoSize = true, .back = colours::WindowBackground, .pointer = Pointer::Hand};
 }
 
 // The shared caption style: a light yellow tag with dark blue letters, hidden until the pointer
 // passes over its activity; it drags as an outline and opens nothing.
-ControlSpec Form1::caption(const char* name, Twips place, const char* text, Align align, bool autoSize)
+LayoutRow Form1::caption(const char* name, Twips place, const char* text, Align align, bool autoSize)
 {
     return {.name = name,
             .place = place,

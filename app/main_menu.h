@@ -21,8 +21,8 @@ public:
     const std::array<Activity, 9>& activities() const { return activities_; }
 
 private:
-    static ControlSpec activity(const char* name, Twips place);
-    static ControlSpec caption(const char* name, Twips place, const char* text, Align align = Align::Centre,
+    static LayoutRow activity(const char* name, Twips place);
+    static LayoutRow caption(const char* name, Twips place, const char* text, Align align = Align::Centre,
                                bool autoSize = false);
 
     void Activity_MouseMove(const Label& shown);

@@ -38,10 +38,10 @@ void SuccessBox(const QString& praise, const QString& title);
 
 // The back-to-menu link of a screen, as the program's table of links gives it; it stands
 // opaque in the screen's back colour.
-ControlSpec BackToMenuLink(ScreenId screen, Colour screenBack);
+LayoutRow BackToMenuLink(ScreenId screen, Colour screenBack);
 
 // An arrow of a screen, as the program's table of arrows gives it.
-ControlSpec Arrow(ScreenId screen, const char* image);
+LayoutRow Arrow(ScreenId screen, const char* image);
 
 // Wires a back-to-menu link or an arrow: its Click is ShowScreen of the screen its table names.
 void wireLink(Control& linkOrArrow);

@@ -104,7 +104,7 @@ const ArrowRow* arrowRow(ScreenId screen, const QString& name)
 
 }  // namespace
 
-ControlSpec BackToMenuLink(ScreenId screen, Colour screenBack)
+LayoutRow BackToMenuLink(ScreenId screen, Colour screenBack)
 {
     for (const LinkRow& row : kBackToMenuLinks) {
         if (row.screen == screen) {
@@ -121,7 +121,7 @@ ControlSpec BackToMenuLink(ScreenId screen, Colour screenBack)
     return {};
 }
 
-ControlSpec Arrow(ScreenId screen, const char* image)
+LayoutRow Arrow(ScreenId screen, const char* image)
 {
     const ArrowRow* row = arrowRow(screen, QString::fromUtf8(image));
     if (!row)

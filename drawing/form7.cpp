@@ -15,7 +15,7 @@ std::int32_t whole(double product)
 
 }  // namespace
 
-ControlSpec Form7::button(const char* name, int top, const char* caption)
+LayoutRow Form7::button(const char* name, int top, const char* caption)
 {
     return {.name = name,
             .place = {9840, top, 1575, 615},

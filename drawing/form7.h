@@ -34,7 +34,7 @@ public:
 private:
     enum class Figure { Box, FilledBox, Line };
 
-    static ControlSpec button(const char* name, int top, const char* caption);
+    static LayoutRow button(const char* name, int top, const char* caption);
 
     void Command1_Click();
     void Command2_Click();

@@ -2,7 +2,7 @@
 
 namespace velurio {
 
-ControlSpec Form13::countBox(const char* name, int left)
+LayoutRow Form13::countBox(const char* name, int left)
 {
     return {.name = name,
             .place = {left, 2760, 1335, 735},

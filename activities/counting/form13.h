@@ -20,7 +20,7 @@ public:
 private:
     static constexpr Colour kBack = 0x00C0FFFF;
     // White and borderless, so that each box merges with the table cell it lies in.
-    static ControlSpec countBox(const char* name, int left);
+    static LayoutRow countBox(const char* name, int left);
 
     void Command1_Click();
 

@@ -10,12 +10,12 @@ const QColor kSilhouetteGrey(0xc8, 0xc8, 0xc8);
 
 }  // namespace
 
-ControlSpec Form3::target(const char* name, Twips place)
+LayoutRow Form3::target(const char* name, Twips place)
 {
     return {.name = name, .place = place};
 }
 
-ControlSpec Form3::piece(const char* name, Twips place, const char* picture)
+LayoutRow Form3::piece(const char* name, Twips place, const char* picture)
 {
     return {.name = name, .place = place, .picture = picture, .autoDrag = true, .dragIcon = "puzzle_drag_icon_32"};
 }

@@ -21,8 +21,8 @@ private:
         Image& target;
     };
 
-    static ControlSpec target(const char* name, Twips place);
-    static ControlSpec piece(const char* name, Twips place, const char* picture);
+    static LayoutRow target(const char* name, Twips place);
+    static LayoutRow piece(const char* name, Twips place, const char* picture);
     static Picture boardWithSilhouette(const std::array<Pair, 8>& pairs);
 
     void Target_DragDrop(const Pair& pair, Control& source);

@@ -11,13 +11,13 @@ namespace velurio::reading_writing {
 
 inline constexpr Colour kBlue = 0x00FF0000;
 
-inline ScreenSpec page(ScreenId id, int left, int top)
+inline ScreenRecord page(ScreenId id, int left, int top)
 {
     return {.id = id, .caption = QStringLiteral("Velurio- Lectoescritura"), .place = {left, top, 12285, 9600}, .back = kBlue};
 }
 
 // The card fills its box, so neither of the box's colours shows.
-inline ControlSpec card(Twips place, const char* picture)
+inline LayoutRow card(Twips place, const char* picture)
 {
     return {.name = "Picture1",
             .place = place,
@@ -29,13 +29,13 @@ inline ControlSpec card(Twips place, const char* picture)
 
 // A click area draws nothing: the card shows through, yet the area takes every click on its
 // rectangle and shows its own pointer there.
-inline ControlSpec clickArea(const char* name, Twips place, Pointer pointer = Pointer::Hand)
+inline LayoutRow clickArea(const char* name, Twips place, Pointer pointer = Pointer::Hand)
 {
     return {.name = name, .place = place, .pointer = pointer};
 }
 
 // The same instruction on every page, the pages of objects included; two blanks before "inicial".
-inline ControlSpec instruction(Twips place)
+inline LayoutRow instruction(Twips place)
 {
     return {.name = "Label2",
             .place = place,
@@ -46,7 +46,7 @@ inline ControlSpec instruction(Twips place)
 }
 
 // The page's feedback label, empty until the first click on an area.
-inline ControlSpec feedback(Twips place, double points, Align align)
+inline LayoutRow feedback(Twips place, double points, Align align)
 {
     return {.name = "Label3", .place = place, .font = {"Comic Sans MS", points, Bold}, .fore = 0x00FFFFFF, .back = kBlue, .align = align};
 }

@@ -2,17 +2,17 @@
 
 namespace velurio {
 
-ControlSpec Form15::shape(const char* name, Twips place, const char* picture)
+LayoutRow Form15::shape(const char* name, Twips place, const char* picture)
 {
     return {.name = name, .place = place, .picture = picture};
 }
 
-ControlSpec Form15::blueTriangle(const char* name, int left, int top)
+LayoutRow Form15::blueTriangle(const char* name, int left, int top)
 {
-    ControlSpec spec = shape(name, {left, top, 765, 645}, "shape_blue_triangle");
-    spec.autoDrag = true;
-    spec.dragIcon = "blue_triangle_icon";
-    return spec;
+    LayoutRow row = shape(name, {left, top, 765, 645}, "shape_blue_triangle");
+    row.autoDrag = true;
+    row.dragIcon = "blue_triangle_icon";
+    return row;
 }
 
 Form15::Form15()

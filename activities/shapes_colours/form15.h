@@ -20,9 +20,9 @@ public:
 private:
     static constexpr Colour kBack = 0x00C0FFC0;
     // A shape whose picture is exactly its control's size.
-    static ControlSpec shape(const char* name, Twips place, const char* picture);
+    static LayoutRow shape(const char* name, Twips place, const char* picture);
     // The blue triangles drag at a press, with the blue-triangle icon for the pointer.
-    static ControlSpec blueTriangle(const char* name, int left, int top);
+    static LayoutRow blueTriangle(const char* name, int left, int top);
 
     struct ShapeText {
         Image& shape;

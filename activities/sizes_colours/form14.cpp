@@ -2,17 +2,17 @@
 
 namespace velurio {
 
-ControlSpec Form14::candy(const char* name, int left, int top, const char* picture)
+LayoutRow Form14::candy(const char* name, int left, int top, const char* picture)
 {
     return {.name = name, .place = {left, top, 480, 480}, .picture = picture};
 }
 
-ControlSpec Form14::greenCandy(const char* name, int left, int top)
+LayoutRow Form14::greenCandy(const char* name, int left, int top)
 {
-    ControlSpec spec = candy(name, left, top, "candy_green");
-    spec.autoDrag = true;
-    spec.dragIcon = "candy_green";
-    return spec;
+    LayoutRow row = candy(name, left, top, "candy_green");
+    row.autoDrag = true;
+    row.dragIcon = "candy_green";
+    return row;
 }
 
 Form14::Form14()

@@ -18,9 +18,9 @@ public:
 private:
     static constexpr Colour kBack = 0x00C0FFFF;
     // A candy at its place on the lavender ground: 32 x 32 pixels.
-    static ControlSpec candy(const char* name, int left, int top, const char* picture);
+    static LayoutRow candy(const char* name, int left, int top, const char* picture);
     // The green candies drag at a press, their own picture for the pointer.
-    static ControlSpec greenCandy(const char* name, int left, int top);
+    static LayoutRow greenCandy(const char* name, int left, int top);
 
     void Image15_DragOver(const Control& source);
     void Image16_DragOver();

@@ -4,7 +4,7 @@
 
 namespace velurio {
 
-ControlSpec Form12::animalName(const char* name, Twips place, const char* text)
+LayoutRow Form12::animalName(const char* name, Twips place, const char* text)
 {
     return {.name = name,
             .place = place,

@@ -16,7 +16,7 @@ public:
 
 private:
     static constexpr Colour kBack = 0x00C0FFC0;
-    static ControlSpec animalName(const char* name, Twips place, const char* text);
+    static LayoutRow animalName(const char* name, Twips place, const char* text);
 
     void Image6_Click();
     void Command1_Click();

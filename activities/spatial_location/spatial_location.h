@@ -10,29 +10,29 @@ namespace velurio::spatial {
 
 inline constexpr Colour kGreen = 0x00C0FFC0;
 
-inline ScreenSpec page(ScreenId id, int left, int top)
+inline ScreenRecord page(ScreenId id, int left, int top)
 {
     return {.id = id, .caption = QStringLiteral("Velurio- Ubicación espacial"), .place = {left, top, 12285, 9600}, .back = kGreen};
 }
 
-inline ControlSpec instruction(Twips place, const char* text)
+inline LayoutRow instruction(Twips place, const char* text)
 {
     return {.name = "Label2", .place = place, .caption = QString::fromUtf8(text), .font = {"Comic Sans MS", 14.25}, .fore = 0x00C00000, .back = kGreen};
 }
 
 // The page's feedback label, empty until a wrong dog is clicked.
-inline ControlSpec feedback(Twips place)
+inline LayoutRow feedback(Twips place)
 {
     return {.name = "Label3", .place = place, .font = {"Comic Sans MS", 14.25}, .fore = 0x00C00000, .back = kGreen};
 }
 
 // The doghouse answers no click, but takes those on whatever lies beneath its box.
-inline ControlSpec doghouse(Twips place)
+inline LayoutRow doghouse(Twips place)
 {
     return {.name = "Image1", .place = place, .picture = "doghouse"};
 }
 
-inline ControlSpec dog(const char* name, Twips place, const char* picture)
+inline LayoutRow dog(const char* name, Twips place, const char* picture)
 {
     return {.name = name, .place = place, .picture = picture, .pointer = Pointer::Hand};
 }

@@ -2,7 +2,7 @@
 
 namespace velurio {
 
-ControlSpec Form16::stepBox(const char* name, int left)
+LayoutRow Form16::stepBox(const char* name, int left)
 {
     return {.name = name,
             .place = {left, 7080, 1335, 1200},

@@ -16,7 +16,7 @@ public:
 
 private:
     static constexpr Colour kBack = 0x00FFFFC0;
-    static ControlSpec stepBox(const char* name, int left);
+    static LayoutRow stepBox(const char* name, int left);
 
     void Command1_Click();
 

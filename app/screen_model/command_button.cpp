@@ -6,12 +6,12 @@
 
 namespace velurio {
 
-CommandButton::CommandButton(QWidget* container, const ControlSpec& spec)
-    : Control(container, spec),
-      caption_(spec.caption),
-      font_(toQFont(spec.font)),
-      fore_(toQColor(spec.fore == colours::Standard ? colours::ButtonText : spec.fore)),
-      back_(toQColor(spec.back == colours::Standard ? colours::ButtonFace : spec.back))
+CommandButton::CommandButton(QWidget* container, const LayoutRow& row)
+    : Control(container, row),
+      caption_(row.caption),
+      font_(toQFont(row.font)),
+      fore_(toQColor(row.fore == colours::Standard ? colours::ButtonText : row.fore)),
+      back_(toQColor(row.back == colours::Standard ? colours::ButtonFace : row.back))
 {
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -9,7 +9,7 @@ namespace velurio {
 class CommandButton : public Control {
     Q_OBJECT
 public:
-    CommandButton(QWidget* container, const ControlSpec& spec);
+    CommandButton(QWidget* container, const LayoutRow& row);
 
     QString caption() const { return caption_; }
 

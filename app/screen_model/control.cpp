@@ -19,16 +19,16 @@ QCursor cursorFor(Pointer pointer)
     return QCursor(Qt::ArrowCursor);
 }
 
-Control::Control(QWidget* container, const ControlSpec& spec)
-    : QWidget(container), autoDrag_(spec.autoDrag)
+Control::Control(QWidget* container, const LayoutRow& row)
+    : QWidget(container), autoDrag_(row.autoDrag)
 {
-    setObjectName(QString::fromUtf8(spec.name));
-    setGeometry(spec.place.toPixels());
-    setCursor(cursorFor(spec.pointer));
+    setObjectName(QString::fromUtf8(row.name));
+    setGeometry(row.place.toPixels());
+    setCursor(cursorFor(row.pointer));
     setFocusPolicy(Qt::NoFocus);
-    if (spec.dragIcon)
-        dragIcon_ = Picture::load(QString::fromUtf8(spec.dragIcon));
-    setVisible(spec.visible);
+    if (row.dragIcon)
+        dragIcon_ = Picture::load(QString::fromUtf8(row.dragIcon));
+    setVisible(row.visible);
 }
 
 Screen& Control::screen() const

@@ -18,7 +18,7 @@ enum class Align { Left, Centre, Right };
 
 // One row of a screen's layout table. Fields follow the table's columns; a kind reads the
 // fields it has and leaves the rest.
-struct ControlSpec {
+struct LayoutRow {
     const char* name = "";
     Twips place{};
     QString caption{};      // label, command button
@@ -40,7 +40,7 @@ struct ControlSpec {
 class Control : public QWidget {
     Q_OBJECT
 public:
-    Control(QWidget* container, const ControlSpec& spec);
+    Control(QWidget* container, const LayoutRow& row);
 
     QString name() const { return objectName(); }
     Screen& screen() const;

@@ -4,10 +4,10 @@
 
 namespace velurio {
 
-Image::Image(QWidget* container, const ControlSpec& spec) : Control(container, spec), stretch_(spec.stretch)
+Image::Image(QWidget* container, const LayoutRow& row) : Control(container, row), stretch_(row.stretch)
 {
-    if (spec.picture)
-        setPicture(Picture::load(QString::fromUtf8(spec.picture)));
+    if (row.picture)
+        setPicture(Picture::load(QString::fromUtf8(row.picture)));
 }
 
 void Image::setPicture(const Picture& picture)

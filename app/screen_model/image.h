@@ -9,7 +9,7 @@ namespace velurio {
 class Image : public Control {
     Q_OBJECT
 public:
-    Image(QWidget* container, const ControlSpec& spec);
+    Image(QWidget* container, const LayoutRow& row);
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);

@@ -4,15 +4,15 @@
 
 namespace velurio {
 
-Label::Label(QWidget* container, const ControlSpec& spec)
-    : Control(container, spec),
-      caption_(spec.caption),
-      font_(toQFont(spec.font)),
-      fore_(toQColor(spec.fore == colours::Standard ? colours::ButtonText : spec.fore)),
-      back_(toQColor(spec.back == colours::Standard ? colours::ButtonFace : spec.back)),
-      transparent_(spec.transparent),
-      autoSize_(spec.autoSize),
-      align_(spec.align)
+Label::Label(QWidget* container, const LayoutRow& row)
+    : Control(container, row),
+      caption_(row.caption),
+      font_(toQFont(row.font)),
+      fore_(toQColor(row.fore == colours::Standard ? colours::ButtonText : row.fore)),
+      back_(toQColor(row.back == colours::Standard ? colours::ButtonFace : row.back)),
+      transparent_(row.transparent),
+      autoSize_(row.autoSize),
+      align_(row.align)
 {
     fitToCaption();
 }

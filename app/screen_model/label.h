@@ -9,7 +9,7 @@ namespace velurio {
 class Label : public Control {
     Q_OBJECT
 public:
-    Label(QWidget* container, const ControlSpec& spec);
+    Label(QWidget* container, const LayoutRow& row);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);

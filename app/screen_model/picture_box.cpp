@@ -5,19 +5,19 @@
 
 namespace velurio {
 
-PictureBox::PictureBox(QWidget* container, const ControlSpec& spec)
-    : Control(container, spec),
-      back_(toQColor(spec.back == colours::Standard ? colours::ButtonFace : spec.back)),
-      border_(spec.border),
-      autoSize_(spec.autoSize),
+PictureBox::PictureBox(QWidget* container, const LayoutRow& row)
+    : Control(container, row),
+      back_(toQColor(row.back == colours::Standard ? colours::ButtonFace : row.back)),
+      border_(row.border),
+      autoSize_(row.autoSize),
       inside_(new QWidget(this))
 {
     // Mouse events over the inside that no child covers belong to the box itself.
     inside_->setMouseTracking(true);
     setMouseTracking(true);
     inside_->setGeometry(rect().adjusted(borderWidth(), borderWidth(), -borderWidth(), -borderWidth()));
-    if (spec.picture)
-        setPicture(Picture::load(QString::fromUtf8(spec.picture)));
+    if (row.picture)
+        setPicture(Picture::load(QString::fromUtf8(row.picture)));
 }
 
 void PictureBox::setPicture(const Picture& picture)

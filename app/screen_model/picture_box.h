@@ -10,7 +10,7 @@ namespace velurio {
 class PictureBox : public Control {
     Q_OBJECT
 public:
-    PictureBox(QWidget* container, const ControlSpec& spec);
+    PictureBox(QWidget* container, const LayoutRow& row);
 
     const Picture& picture() const { return picture_; }
     void setPicture(const Picture& picture);

@@ -25,14 +25,14 @@ QIcon iconNamed(const char* name)
 
 }  // namespace
 
-Screen::Screen(const ScreenSpec& spec) : QWidget(nullptr), id_(spec.id), back_(toQColor(spec.back))
+Screen::Screen(const ScreenRecord& record) : QWidget(nullptr), id_(record.id), back_(toQColor(record.back))
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(spec.caption);
-    setWindowIcon(iconNamed(spec.icon));
-    setGeometry(spec.place.toPixels());
-    if (spec.picture)
-        picture_ = Picture::load(QString::fromUtf8(spec.picture));
+    setWindowTitle(record.caption);
+    setWindowIcon(iconNamed(record.icon));
+    setGeometry(record.place.toPixels());
+    if (record.picture)
+        picture_ = Picture::load(QString::fromUtf8(record.picture));
 }
 
 void Screen::setPicture(const Picture& picture)

@@ -12,7 +12,7 @@
 
 namespace velurio {
 
-struct ScreenSpec {
+struct ScreenRecord {
     ScreenId id;
     QString caption{};
     Twips place{};  // left and top of the client area on the desktop, and its width and height
@@ -24,7 +24,7 @@ struct ScreenSpec {
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    explicit Screen(const ScreenSpec& spec);
+    explicit Screen(const ScreenRecord& record);
 
     ScreenId id() const { return id_; }
 
@@ -48,15 +48,15 @@ public:
 
 protected:
     template <class Kind>
-    Kind& add(const ControlSpec& spec)
+    Kind& add(const LayoutRow& row)
     {
-        return stored(new Kind(this, spec));
+        return stored(new Kind(this, row));
     }
 
     template <class Kind>
-    Kind& add(PictureBox& container, const ControlSpec& spec)
+    Kind& add(PictureBox& container, const LayoutRow& row)
     {
-        return stored(new Kind(container.inside(), spec));
+        return stored(new Kind(container.inside(), row));
     }
 
     // The frame's close button: it asks whether to leave, so that a child cannot end the

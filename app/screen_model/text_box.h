@@ -10,7 +10,7 @@ namespace velurio {
 class TextBox : public Control {
     Q_OBJECT
 public:
-    TextBox(QWidget* container, const ControlSpec& spec);
+    TextBox(QWidget* container, const LayoutRow& row);
 
     QString text() const;
     QLineEdit& edit() const { return *edit_; }
