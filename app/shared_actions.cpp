@@ -86,10 +86,11 @@ constexpr std::array<ArrowRow, 11> kArrows{{
     {ScreenId::Form12, "Image2", false, 10800, 8280, ScreenId::Form11},
 }};
 
-const LinkRow* linkRow(ScreenId screen, const QString& name)
+// Each screen has one back-to-menu link.
+const LinkRow* linkRow(ScreenId screen)
 {
     for (const LinkRow& row : kBackToMenuLinks)
-        if (row.screen == screen && name == QLatin1String(row.label))
+        if (row.screen == screen)
             return &row;
     return nullptr;
 }
@@ -106,19 +107,17 @@ const ArrowRow* arrowRow(ScreenId screen, const QString& name)
 
 LayoutRow BackToMenuLink(ScreenId screen, Colour screenBack)
 {
-    for (const LinkRow& row : kBackToMenuLinks) {
-        if (row.screen == screen) {
-            return {.name = row.label,
-                    .place = row.place,
-                    .caption = QStringLiteral("Volver al menú principal"),
-                    .font = {"Comic Sans MS", 14.25, row.bold ? Bold : Regular},
-                    .fore = row.fore,
-                    .back = screenBack,
-                    .align = Align::Centre,
-                    .pointer = Pointer::Hand};
-        }
-    }
-    return {};
+    const LinkRow* row = linkRow(screen);
+    if (!row)
+        return {};
+    return {.name = row->label,
+            .place = row->place,
+            .caption = QStringLiteral("Volver al menú principal"),
+            .font = {"Comic Sans MS", 14.25, row->bold ? Bold : Regular},
+            .fore = row->fore,
+            .back = screenBack,
+            .align = Align::Centre,
+            .pointer = Pointer::Hand};
 }
 
 LayoutRow Arrow(ScreenId screen, const char* image)
@@ -136,7 +135,7 @@ void wireLink(Control& linkOrArrow)
 {
     Screen& screen = linkOrArrow.screen();
     ScreenId target;
-    if (linkRow(screen.id(), linkOrArrow.name()))
+    if (const LinkRow* link = linkRow(screen.id()); link && linkOrArrow.name() == QLatin1String(link->label))
         target = ScreenId::Form1;
     else if (const ArrowRow* arrow = arrowRow(screen.id(), linkOrArrow.name()))
         target = arrow->shows;

@@ -27,7 +27,6 @@ QIcon iconNamed(const char* name)
 
 Screen::Screen(const ScreenRecord& record) : QWidget(nullptr), id_(record.id), back_(toQColor(record.back))
 {
-    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(record.caption);
     setWindowIcon(iconNamed(record.icon));
     setGeometry(record.place.toPixels());
