@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs every test of a built tree. End-to-end tests need a desktop, a sound server and a
-# printer: this starts a virtual X display, a PulseAudio server whose default sink is a null
-# sink, and a CUPS server whose default printer writes PDF files, and stops them afterwards.
+# Runs every test of a built tree; further arguments go to ctest (-R e2e_title). End-to-end
+# tests need a desktop, a sound server and a printer: this starts a virtual X display, a
+# PulseAudio server whose default sink is a null sink, and a CUPS server whose default printer
+# writes PDF files, and stops them afterwards.
 set -euo pipefail
 build=$(realpath "${1:-build}")
+shift $(( $# > 0 ? 1 : 0 ))
 work=$(mktemp -d /tmp/velurio-tests.XXXXXX)
 export VELURIO_TEST_WORK=$work
 
@@ -81,4 +83,4 @@ else
   export VELURIO_PDF_DIR=${out//'${USER}'/$user}
 fi
 
-ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" "$@"
