@@ -13,8 +13,9 @@ namespace {
 
 std::set<MMControl*>& devices()
 {
-    static std::set<MMControl*> all;
-    return all;
+    // Outlives every device, whenever the program ends.
+    static auto* const all = new std::set<MMControl*>;
+    return *all;
 }
 
 }  // namespace

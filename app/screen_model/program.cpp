@@ -19,8 +19,11 @@ struct Screens {
 
 Screens& screens()
 {
-    static Screens all;
-    return all;
+    // Never destroyed with the program's statics: when Qt ends the process from inside its
+    // event loop (the display went away), no screen may be torn down after the parts of Qt and
+    // of the sound control it stands on. The normal end destroys them in destroyAll().
+    static Screens* const all = new Screens;
+    return *all;
 }
 
 }  // namespace

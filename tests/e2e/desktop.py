@@ -40,7 +40,7 @@ def wait_until(condition, seconds=10.0, step=0.05, what="condition"):
 class Program:
     """The program as built, or a copy of it in a folder of its own, or a given executable."""
 
-    def __init__(self, folder=None, cues=True, env=None, executable=None):
+    def __init__(self, folder=None, cues=True, env=None, executable=None, args=(), wrapper=()):
         if folder:
             os.makedirs(folder, exist_ok=True)
             shutil.copy2(PROGRAM, os.path.join(folder, "velurio"))
@@ -50,16 +50,21 @@ class Program:
             executable = os.path.join(folder, "velurio")
         executable = executable or PROGRAM
         environment = dict(os.environ)
-        environment.update(env or {})
-        self.process = subprocess.Popen([executable], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        for name, value in (env or {}).items():
+            if value is None:
+                environment.pop(name, None)
+            else:
+                environment[name] = value
+        self.process = subprocess.Popen([*wrapper, executable, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         stdin=subprocess.DEVNULL, env=environment)
+        self.pid = self.process.pid  # the program's own, where a wrapper starts it
         self.started = time.monotonic()
 
     def window(self, title, seconds=10.0):
-        return wait_until(lambda: find_window(title, self.process.pid), seconds, what="window " + title)
+        return wait_until(lambda: find_window(title, self.pid), seconds, what="window " + title)
 
     def gone(self, title):
-        return find_window(title, self.process.pid) is None
+        return find_window(title, self.pid) is None
 
     def wait_exit(self, seconds=10.0):
         return self.process.wait(timeout=seconds)
@@ -81,7 +86,7 @@ class Program:
         """The program's playback streams on the sound server."""
         listing = run("pactl", "list", "sink-inputs")
         return [block for block in listing.split("\n\n")
-                if re.search(r'application\.process\.id = "%d"' % self.process.pid, block)]
+                if re.search(r'application\.process\.id = "%d"' % self.pid, block)]
 
 
 class Window:
