@@ -27,7 +27,7 @@ inline const QString fx90 = QStringLiteral("\\fx 90.wav");
 }  // namespace cues
 
 // The program's folder followed by the cue's stored name, whose leading separator (the
-// desktop's own) joins the two.
+// desktop's own) joins the two; empty where the folder cannot be known.
 QString SoundCueFile(const QString& storedName);
 
 // Plays a cue on a screen's multimedia control; returns at once while the cue sounds on.

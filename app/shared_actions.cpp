@@ -10,7 +10,12 @@ namespace velurio {
 
 QString SoundCueFile(const QString& storedName)
 {
-    return Program::folder() + QDir::separator() + storedName.mid(1);
+    // Where the program's folder cannot be known, no cue has a file: nothing outside the
+    // folder is ever looked up in its place.
+    const QString folder = Program::folder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QDir::separator() + storedName.mid(1);
 }
 
 void PlaySoundCue(MMControl& control, const QString& cue)

@@ -38,6 +38,12 @@ void substituteFonts()
 void startUp()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    // The screens are fixed tables laid out from the left: a right-to-left desktop language
+    // must not mirror them.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    // Every move of the pointer counts: a quick sweep must leave the caption of the last
+    // activity it passed over, so queued moves are not merged.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     loadDesktopLanguage(QLocale::system());
     substituteFonts();
     Program::setFactory(createScreen);

@@ -9,7 +9,7 @@ what=${1:-run}
 build_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
                 libgl-dev fonts-comic-neue fonts-oldstandard)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
-               cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 procps)
+               cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 procps strace)
 
 packages=("${build_packages[@]}")
 [ "$what" = test ] && packages+=("${test_packages[@]}")

@@ -35,7 +35,8 @@ public:
     // Destroys every screen; for the end of main and between tests.
     static void destroyAll();
 
-    // The folder that holds the running program, without a closing separator.
+    // The folder that holds the running program, without a closing separator; empty where it
+    // cannot be known (its name is not valid UTF-8).
     static QString folder();
 };
 

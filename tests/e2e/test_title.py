@@ -7,9 +7,11 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import desktop  # noqa: E402
+import screens  # noqa: E402
 
 TITLE = "Velurio- Orlenda"
 ARROW = (11040 // 15 + 21, 8520 // 15 + 20)  # the middle of the forward arrow
+TITLE_BLUE = (0, 0, 255)
 
 
 class TitleScreen(unittest.TestCase):
@@ -47,6 +49,48 @@ class TitleScreen(unittest.TestCase):
         window.click(*ARROW)
         self.assertIsNone(program.process.poll(), "the program goes on")
         self.assertEqual(sorted(os.listdir(folder)), ["velurio"], "nothing is written")
+
+    def test_in_a_folder_whose_name_is_not_utf8_it_comes_up_silent_and_looks_nowhere_else(self):
+        folder = os.fsdecode(os.fsencode(desktop.work_folder("latin1")) + b"/Programas de Mar\xeda")
+        trace = os.path.join(desktop.work_folder("trace"), "files")
+        recorder = desktop.Recorder()
+        program = self.start(folder=folder, wrapper=("strace", "-f", "-qq", "-e", "trace=%file", "-o", trace))
+        program.pid = desktop.wait_until(lambda: self.traced_program(trace), what="the traced program")
+        window = program.window(TITLE)
+        time.sleep(2.5)
+        self.assertLess(recorder.stop().peak(), 0.001, "nothing is heard")
+        self.assertFalse(program.sound_streams())
+        window.click(*ARROW)
+        self.assertTrue(program.window("Velurio- Orlenda"), "the arrow works")
+        with open(trace, "rb") as log:
+            looked_up = [line for line in log if b".wav" in line]
+        self.assertEqual(looked_up, [], "no cue is looked up outside the program's folder")
+
+    @staticmethod
+    def traced_program(trace):
+        """The pid of the program that strace started, once it runs."""
+        if not os.path.exists(trace):
+            return None
+        with open(trace, "rb") as log:
+            for line in log:
+                if b"execve(" in line and line.rstrip().endswith(b"= 0"):
+                    return int(line.split()[0])
+        return None
+
+    def test_stays_left_to_right_on_every_desktop(self):
+        label = (2160 // 15, 1920 // 15, 8415 // 15, 975 // 15)  # "Velurio", left-aligned
+        left_part = (label[0], label[1], 200, label[3])
+        right_part = (label[0] + 260, label[1], label[2] - 260, label[3])
+        for what, kwargs in (("a right-to-left language", {"env": {"LANG": "he_IL.UTF-8", "LC_ALL": None,
+                                                                     "LC_MESSAGES": None, "LANGUAGE": None}}),
+                             ("Qt's own -reverse option", {"args": ["-reverse"]})):
+            with self.subTest(what):
+                program = self.start(**kwargs)
+                window = program.window(TITLE)
+                time.sleep(0.5)
+                self.assertGreater(screens.count_colour(window, left_part, TITLE_BLUE, 60), 300, "at the left")
+                self.assertEqual(screens.count_colour(window, right_part, TITLE_BLUE, 60), 0, "nothing at the right")
+                program.stop()
 
     def test_prints_nothing(self):
         program = self.start()
