@@ -67,8 +67,16 @@ void Control::mouseMoveEvent(QMouseEvent* event)
         AutoDrag::move(event->globalPosition().toPoint());
         return;
     }
-    if (onMouseMove)
-        onMouseMove();
+    pointerMoved(*event, this);
+}
+
+void Control::pointerMoved(const QMouseEvent& event, Control* receiver)
+{
+    Control* under = receiver;
+    if (event.buttons() != Qt::NoButton)
+        under = qobject_cast<Control*>(AutoDrag::targetAt(event.globalPosition().toPoint()));
+    if (under && under->onMouseMove)
+        under->onMouseMove();
 }
 
 void Control::mouseReleaseEvent(QMouseEvent* event)

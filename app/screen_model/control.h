@@ -52,9 +52,14 @@ public:
     const Picture& dragIcon() const { return dragIcon_; }
 
     std::function<void()> onClick;
-    std::function<void()> onMouseMove;
+    std::function<void()> onMouseMove;  // a picture box's, where no child covers it
     std::function<void(Control& source)> onDragOver;
     std::function<void(Control& source)> onDragDrop;
+
+    // Gives MouseMove to the control under the pointer, with or without a button held. Qt sends
+    // a move with a button held to the control the press went to (null: the screen itself), so
+    // then the control is found by the pointer's place.
+    static void pointerMoved(const QMouseEvent& event, Control* receiver);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -3,6 +3,7 @@
 #include "program.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
@@ -92,6 +93,13 @@ void Screen::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), back_);
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_.pixmap());
+}
+
+// A press where no control is keeps the moves on the screen while the button is held.
+void Screen::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    Control::pointerMoved(*event, nullptr);
 }
 
 void Screen::closeEvent(QCloseEvent* event)

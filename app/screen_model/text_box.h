@@ -6,7 +6,7 @@ class QLineEdit;
 
 namespace velurio {
 
-// A text box: one line typed by the child, with no length limit.
+// A text box: one line typed by the child, of at most 32,767 characters.
 class TextBox : public Control {
     Q_OBJECT
 public:

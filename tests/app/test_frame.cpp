@@ -178,10 +178,23 @@ private slots:
         QVERIFY(control<PictureBox>(screen, "Picture2").picture() == control<PictureBox>(screen, "Picture3").picture());
     }
 
+    void captionFollowsTheLastActivityMovedOver_data()
+    {
+        QTest::addColumn<QString>("pressedOn");
+        QTest::newRow("no button held") << QString();
+        QTest::newRow("button pressed on the bare wall") << "wall";
+        QTest::newRow("button pressed on an activity") << "Picture8";
+    }
     void captionFollowsTheLastActivityMovedOver()
     {
+        QFETCH(QString, pressedOn);
         Form1& screen = menu();
-        QVERIFY(visibleCaptions(screen).isEmpty());
+        const QPoint bareWall(30, 200);  // below the light switch
+        if (!pressedOn.isEmpty()) {
+            const QPoint at = pressedOn == "wall" ? bareWall : pointOf(control(screen, qPrintable(pressedOn)));
+            press(screen, at);
+        }
+        QVERIFY(visibleCaptions(screen).size() <= 1);
         for (const Form1::Activity& each : screen.activities()) {
             moveTo(screen, pointOf(each.picture));
             QCOMPARE(visibleCaptions(screen), QStringList{each.caption.caption()});
@@ -191,8 +204,12 @@ private slots:
             moveTo(screen, pointOf(control(screen, elsewhere)));
             QCOMPARE(visibleCaptions(screen), last);
         }
-        moveTo(screen, QPoint(30, 200));  // the bare wall below the light switch
+        moveTo(screen, bareWall);
         QCOMPARE(visibleCaptions(screen), last);
+        moveTo(screen, pointOf(screen.activities()[0].picture));
+        if (!pressedOn.isEmpty())
+            release(screen, pointOf(screen.activities()[0].picture));
+        QVERIFY2(screen.isVisible() && !Program::existing(ScreenId::Form2), "a press elsewhere is no click");
     }
 
     void threeCaptionsTakeTwoLines()

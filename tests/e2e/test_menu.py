@@ -2,6 +2,7 @@
 the light switch, "No" and "Sí", and the program's end."""
 
 import os
+import signal
 import sys
 import time
 import unittest
@@ -52,6 +53,70 @@ class MenuAndExit(unittest.TestCase):
         self.assertGreaterEqual(ended, 0.6)
         self.assertLess(ended, 1.5)
         self.assertEqual(self.program.output(), "", "the program prints nothing")
+
+    def test_captions_follow_a_held_button_and_a_quick_sweep(self):
+        self.program.window(ORLENDA).click(*screens.TITLE_ARROW)
+        menu = desktop.wait_until(lambda: self.viewable(ORLENDA, (109, 82, 819, 640)), what="the menu")
+        # Along one row of the floor: the tunnel, the blocks and the nests, with bare floor between.
+        row = 380
+        tunnel, blocks, nests = (120, row), (420, row), (660, row)
+        floor_left, floor_middle, floor_right = (5, row), (280, row), (790, row)
+        shows = {}
+        for name, point in (("Picture10", tunnel), ("Picture4", blocks), ("Picture9", nests), ("Picture3", None)):
+            menu.move(*(screens.in_menu(*point) if point else screens.activity_point(name)))
+            time.sleep(0.2)
+            shows[name] = self.captions(menu)
+        self.assertEqual(len(set(shows.values())), 4, "each activity has a caption of its own")
+
+        def caption_is(name):
+            desktop.wait_until(lambda: self.captions(menu) == shows[name], 2, what="the caption of " + name)
+
+        # A quick sweep ending on the bare floor leaves the caption of the last activity passed
+        # over, also when the program was too busy to follow: it is held still during the sweep.
+        for path, last in (((floor_left, tunnel, floor_middle, blocks, nests, floor_right), "Picture9"),
+                           ((floor_right, nests, blocks, floor_middle, tunnel, floor_left), "Picture10")):
+            menu.move(*screens.activity_point("Picture3"))
+            caption_is("Picture3")
+            menu.move(*screens.in_menu(*path[0]))
+            self.program.process.send_signal(signal.SIGSTOP)
+            try:
+                self.sweep(menu, path)
+            finally:
+                self.program.process.send_signal(signal.SIGCONT)
+            time.sleep(0.3)
+            caption_is(last)
+
+        # With the button held, pressed on the bare floor or on an activity, the captions follow
+        # the pointer; releasing over another place is no click.
+        for pressed_on, path, last in ((floor_middle, (blocks, nests), "Picture9"),
+                                       (tunnel, (floor_middle, blocks), "Picture4")):
+            menu.move(*screens.activity_point("Picture3"))
+            caption_is("Picture3")
+            menu.move(*screens.in_menu(*pressed_on))
+            desktop.run("xdotool", "mousedown", "1")
+            for point in path:
+                self.sweep(menu, (pressed_on, point))
+                pressed_on = point
+            caption_is(last)
+            desktop.run("xdotool", "mouseup", "1")
+            time.sleep(0.4)
+            self.assertEqual(self.viewable_count(ORLENDA), 1, "the menu stays")
+            self.assertEqual(self.captions(menu), shows[last])
+
+    def captions(self, menu):
+        """The corner of the classroom where every caption stands, as pixels."""
+        frame = desktop.Framebuffer()
+        left, top = menu.to_desktop(*screens.in_menu(16, 16))
+        return tuple(frame.pixel(x, y) for y in range(top, top + 70, 2) for x in range(left, left + 270, 2))
+
+    def sweep(self, menu, points, steps=12):
+        """One quick motion through the points of the menu, every step sent at once."""
+        left, top = menu.to_desktop(*screens.in_menu(0, 0))
+        moves = []
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            for step in range(1, steps + 1):
+                moves += ["mousemove", str(left + x0 + (x1 - x0) * step // steps), str(top + y0 + (y1 - y0) * step // steps)]
+        desktop.run("xdotool", *moves)
 
     def viewable(self, title, geometry):
         window = desktop.find_window(title, self.program.process.pid)

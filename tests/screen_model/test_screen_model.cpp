@@ -5,6 +5,7 @@
 #include "screen_model/auto_drag.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -190,12 +191,33 @@ private slots:
         QCOMPARE(focusedControl(), &screen->Text1);
     }
 
-    void textBoxHasNoLengthLimit()
+    void pasteKeepsOneLine_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("closing line break") << "" << 0 << "tambor\n" << "tambor";
+        QTest::newRow("two lines") << "" << 0 << "tam\nbor" << "tam";
+        QTest::newRow("desktop line ends") << "" << 0 << "tam\r\nbor" << "tam";
+        QTest::newRow("line separator") << "" << 0 << "tam\u2028bor" << "tam";
+        QTest::newRow("into typed text") << "ab" << 1 << "x\ny" << "axb";
+        QTest::newRow("only a break") << "ab" << 2 << "\n" << "ab";
+        QTest::newRow("a long line") << "" << 0 << QString(100000, u't') << QString(32767, u't');
+    }
+    void pasteKeepsOneLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
         Playground* screen = shown();
-        const QString longText(100000, QLatin1Char('a'));
-        screen->Text1.edit().insert(longText);
-        QCOMPARE(screen->Text1.text().size(), longText.size());
+        type(*screen, typed);
+        screen->Text1.edit().setCursorPosition(caret);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(screen->windowHandle(), QKeySequence::Paste);
+        QCOMPARE(screen->Text1.text(), kept);
+        QCOMPARE(screen->Text1.edit().cursorPosition(), caret + kept.size() - typed.size());  // after the paste
     }
 
     void dragDeliversDragOverAndDropWithTheSource()

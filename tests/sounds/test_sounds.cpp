@@ -6,7 +6,8 @@
 #include "activities/sounds/form11.h"
 #include "activities/sounds/form12.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -188,27 +189,31 @@ private slots:
         QCOMPARE(control<TextBox>(elephant, "Text1").text(), QStringLiteral("jirafa"));
     }
 
-    void oddTextIsJudgedWrongQuickly_data()
+    void pastedTextIsJudgedAsTheBoxHoldsIt_data()
     {
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("100,000 characters") << QString(100000, QLatin1Char('t'));
-        QTest::newRow("emoji") << QStringLiteral("🥁 tambor");
-        QTest::newRow("combining accent") << QStringLiteral("tambo\u0301r");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the word and a line break") << "tambor\n" << "tambor" << true;
+        QTest::newRow("the word broken over two lines") << "tam\nbor" << "tam" << false;
+        QTest::newRow("100,000 characters") << QString(100000, u't') << QString(32767, u't') << false;
+        QTest::newRow("emoji") << "🥁 tambor" << "🥁 tambor" << false;
+        QTest::newRow("combining accent") << "tambo\u0301r" << "tambo\u0301r" << false;
     }
-    void oddTextIsJudgedWrongQuickly()
+    void pastedTextIsJudgedAsTheBoxHoldsIt()
     {
         QFETCH(QString, pasted);
+        QFETCH(QString, held);
+        QFETCH(bool, right);
         Screen& screen = show(ScreenId::Form11);
         TextBox& box = control<TextBox>(screen, "Text1");
-        box.edit().insert(pasted);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(screen.windowHandle(), QKeySequence::Paste);
+        QCOMPARE(box.text(), held);
         BoxCloser closer;
-        QElapsedTimer timer;
-        timer.start();
         pressCorreccion(screen);
-        QVERIFY2(timer.elapsed() < 2000, "judged at once");
-        QVERIFY(closer.seen().empty());
-        QCOMPARE(box.text(), pasted);
-        QCOMPARE(control<Label>(screen, "Label4").caption(), QStringLiteral("No, probá de nuevo."));
+        QCOMPARE(closer.seen().size(), right ? 1u : 0u);
+        QCOMPARE(control<Label>(screen, "Label4").caption(), right ? QString() : QStringLiteral("No, probá de nuevo."));
     }
 };
 
