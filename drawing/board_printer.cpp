@@ -3,15 +3,37 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cups/cups.h>
+#include <cstdlib>
+#include <string_view>
 
 namespace velurio {
+
+namespace {
+
+// Whether the default printer can take a job now. A stopped queue would hold the job and
+// one that refuses jobs would drop it; either way nothing comes out, and Qt calls it printed.
+bool DefaultPrinterTakesJobs()
+{
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!destination)
+        return false;
+    const char* state = cupsGetOption("printer-state", destination->num_options, destination->options);
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
+    const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
+    const bool refusing = accepting && std::string_view(accepting) == "false";
+    cupsFreeDests(1, destination);
+    return !stopped && !refusing;
+}
+
+}  // namespace
 
 bool PrintOnDefaultPrinter(const QImage& picture, const QString& jobName)
 {
     // Without any printer Qt would quietly make a PDF writer out of the QPrinter and call it
     // valid, so ask first; and only now, so that a printer plugged in later is found.
     const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull())
+    if (printerInfo.isNull() || !DefaultPrinterTakesJobs())
         return false;
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(jobName);

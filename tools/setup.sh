@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 what=${1:-run}
 build_packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-                libgl-dev fonts-comic-neue fonts-oldstandard)
+                libcups2-dev libgl-dev fonts-comic-neue fonts-oldstandard)
 test_packages=(xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox
                cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils python3 procps strace)
 

@@ -1,6 +1,7 @@
 """The drawing board on the real desktop: opened from the menu's girl drawing, figures drawn
 with real clicks, printed on the print server's default PDF printer and read back from the
-PDF; without a printer the board stays as it is; every visit begins with an empty board."""
+PDF; without a printer, or with one that refuses the job, a box says so and the board stays as
+it is; every visit begins with an empty board."""
 
 import os
 import subprocess
@@ -129,12 +130,16 @@ class DrawingBoard(unittest.TestCase):
                           "^%s$" % BOARD, check=False).split()
         return [w for w in map(desktop.Window, map(int, ids)) if w.id != board.id and w.viewable()]
 
-    def test_prints_the_board_as_shown_on_the_default_printer(self):
+    def printer_queue(self):
         queue, folder = os.environ.get("VELURIO_PRINTER"), os.environ.get("VELURIO_PDF_DIR")
         if not (queue and folder):
             if os.environ.get("CI"):
                 self.fail("no test printer: VELURIO_PRINTER and VELURIO_PDF_DIR unset")
             self.skipTest("run through tools/run_tests.sh as root (no test printer)")
+        return queue, folder
+
+    def test_prints_the_board_as_shown_on_the_default_printer(self):
+        queue, folder = self.printer_queue()
         program, _, board = self.open_board()
         self.draw(board)
         shown = Picture.of_window(board)
@@ -204,8 +209,9 @@ class DrawingBoard(unittest.TestCase):
         os.unlink(out + ".ppm")
         return picture
 
-    def test_without_a_printer_the_board_stays_and_the_program_goes_on(self):
-        program, _, board = self.open_board(env={"CUPS_SERVER": "/nonexistent"})
+    def assert_print_refused(self, program, board):
+        """A click on the printer opens the message box; after OK the board is as it was and
+        still answers its buttons."""
         self.draw(board)
         before = Picture.of_window(board)
         board.click(*PRINTER)
@@ -220,6 +226,33 @@ class DrawingBoard(unittest.TestCase):
         park_pointer()
         cleared = Picture.of_window(board)
         self.assertNotEqual(cleared.differences(before, leave_out=BUTTONS), [], "and still answers its buttons")
+
+    def test_without_a_printer_the_board_stays_and_the_program_goes_on(self):
+        program, _, board = self.open_board(env={"CUPS_SERVER": "/nonexistent"})
+        self.assert_print_refused(program, board)
+
+    def test_a_default_printer_that_refuses_jobs_gets_none(self):
+        queue, folder = self.printer_queue()
+        for refuse, allow in (("cupsdisable", "cupsenable"), ("cupsreject", "cupsaccept")):
+            with self.subTest(refuse):
+                desktop.run(refuse, queue)
+                program = None
+                try:
+                    program, _, board = self.open_board()
+                    jobs_before = self.completed_jobs(queue)
+                    clicked = time.time()
+                    self.assert_print_refused(program, board)
+                    self.assertEqual(desktop.run("lpstat", "-o", queue, check=False).strip(), "", "no job waits")
+                    self.assertEqual(self.completed_jobs(queue), jobs_before, "no job was printed")
+                    self.assertIsNone(self.newest_pdf(folder, clicked), "no PDF")
+                    program.stop()
+                    self.assertEqual(program.output(), "")
+                finally:
+                    # Whatever happened, the tests after this one find the queue empty and taking jobs.
+                    if program:
+                        program.stop()
+                    desktop.run("cancel", "-a", queue, check=False)
+                    desktop.run(allow, queue)
 
     def test_every_visit_from_the_menu_begins_with_an_empty_board(self):
         program, menu, board = self.open_board()

@@ -189,6 +189,33 @@ private slots:
         QCOMPARE(control<TextBox>(elephant, "Text1").text(), QStringLiteral("jirafa"));
     }
 
+    void theElephantStandsWhollyAboveItsName()
+    {
+        // The opaque "ELEFANTE" lies in front of the bottom of the elephant's box: whatever the
+        // picture draws there, stretched into its box, is cut off.
+        Screen& screen = show(ScreenId::Form12);
+        Image& elephant = control<Image>(screen, "Image3");
+        const QRect name = control(screen, "Label5").geometry().translated(-elephant.pos()) & elephant.rect();
+        QVERIFY(!name.isEmpty());
+        QImage drawn(elephant.size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        elephant.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        const auto inkedRows = [&](const QRect& area) {
+            QList<int> rows;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qAlpha(drawn.pixel(x, y)) > 0) {
+                        rows.append(y);
+                        break;
+                    }
+            return rows;
+        };
+        QVERIFY2(inkedRows(drawn.rect()).size() > drawn.height() / 2, "the elephant is drawn");
+        const QList<int> hidden = inkedRows(name);
+        QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("drawn under the name on rows %1 to %2 of the box")
+                                                  .arg(hidden.value(0)).arg(hidden.value(hidden.size() - 1))));
+    }
+
     void pastedTextIsJudgedAsTheBoxHoldsIt_data()
     {
         QTest::addColumn<QString>("pasted");
