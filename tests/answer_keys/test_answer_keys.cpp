@@ -1,6 +1,7 @@
 // The two exercises judged by an answer key, counting and time sequences: every box checked
 // together through real typing and a real click on "Corrección", the feedback and cues that
-// answer, the state each screen keeps, and its boxes as the child meets them.
+// answer, the state each screen keeps, its boxes as the child meets them, and the pictures
+// that the keys rest on.
 
 #include "support/test_support.h"
 #include "activities/counting/form13.h"
@@ -153,6 +154,98 @@ Ink inkOf(const QImage& image, QRgb ground, int margin)
         }
     }
     return ink;
+}
+
+// The six groups below the counting sheet's table, where they lie in the sheet's pixels, and
+// the column whose box takes each group's number.
+struct SewingGroup {
+    const char* objects;
+    QRect place;
+    int column;
+};
+
+const SewingGroup kSewingGroups[] = {
+    {"buttons", QRect(QPoint(57, 235), QPoint(172, 298)), 0},
+    {"thimbles", QRect(QPoint(267, 305), QPoint(393, 382)), 1},
+    {"scissors", QRect(QPoint(395, 212), QPoint(527, 300)), 2},
+    {"needles", QRect(QPoint(377, 430), QPoint(510, 500)), 3},
+    {"tape measures", QRect(QPoint(592, 318), QPoint(740, 373)), 4},
+    {"spools", QRect(QPoint(70, 425), QPoint(217, 505)), 5},
+};
+
+// The things drawn on the ground below the table, as a child counts them: each a patch of
+// ink that touches no other. Crumbs of edge smoothing are no things.
+std::vector<QRect> thingsBelowTheTable(const QImage& sheet, QRgb ground)
+{
+    constexpr int kBelowTable = 200;
+    constexpr int kSmallestThing = 30;
+    const int width = sheet.width();
+    const auto standsOut = [&](int x, int y) { return distance(sheet.pixel(x, y), ground) > 60; };
+    std::vector<bool> seen(std::size_t(width * sheet.height()), false);
+    std::vector<QRect> things;
+    for (int y = kBelowTable; y < sheet.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (seen[std::size_t(y * width + x)] || !standsOut(x, y))
+                continue;
+            QRect bounds;
+            int size = 0;
+            std::vector<QPoint> open{{x, y}};
+            seen[std::size_t(y * width + x)] = true;
+            while (!open.empty()) {
+                const QPoint at = open.back();
+                open.pop_back();
+                bounds |= QRect(at, QSize(1, 1));
+                ++size;
+                for (QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = at + step;
+                    if (next.x() < 0 || next.x() >= width || next.y() < kBelowTable || next.y() >= sheet.height())
+                        continue;
+                    const std::size_t index = std::size_t(next.y() * width + next.x());
+                    if (!seen[index] && standsOut(next.x(), next.y())) {
+                        seen[index] = true;
+                        open.push_back(next);
+                    }
+                }
+            }
+            if (size >= kSmallestThing)
+                things.push_back(bounds);
+        }
+    }
+    return things;
+}
+
+// The story step a snowman card shows, told by the colours its description gives: bright
+// yellow sky and a big orange-red sun as the snowman melts (3), a blue sky while the
+// children build it (1), a turquoise sky when it is finished (2). 0 for none of them.
+int storyStepShown(const QImage& card)
+{
+    const auto share = [&](QRect part, auto matches) {
+        int count = 0;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                count += matches(card.pixelColor(x, y));
+        return double(count) / (part.width() * part.height());
+    };
+    const auto hueIn = [](const QColor& colour, int from, int to) {
+        return colour.hsvHue() >= from && colour.hsvHue() <= to;
+    };
+    const auto brightYellow = [&](const QColor& c) { return hueIn(c, 45, 60) && c.hsvSaturationF() > 0.6 && c.valueF() > 0.9; };
+    const auto orangeRed = [&](const QColor& c) { return hueIn(c, 5, 20) && c.hsvSaturationF() > 0.7 && c.valueF() > 0.85; };
+    const auto skyBlue = [&](const QColor& c) { return hueIn(c, 195, 215) && c.hsvSaturationF() > 0.3 && c.valueF() > 0.85; };
+    const auto turquoise = [&](const QColor& c) { return hueIn(c, 160, 185) && c.hsvSaturationF() > 0.15 && c.valueF() > 0.85; };
+
+    // Inside the frame: the transparent margin shows the screen's own pale cyan.
+    const QRect inside = card.rect().adjusted(20, 20, -20, -20);
+    const QRect sky(inside.topLeft(), QSize(inside.width(), inside.height() / 4));
+    const QRect upperHalf(inside.topLeft(), QSize(inside.width(), inside.height() / 2));
+    const bool sun = share(upperHalf, orangeRed) > 0.08;
+    if (share(sky, brightYellow) > 0.15 && sun)
+        return 3;
+    if (share(sky, skyBlue) > 0.5 && !sun)
+        return 1;
+    if (share(sky, turquoise) > 0.5 && !sun)
+        return 2;
+    return 0;
 }
 
 }  // namespace
@@ -436,6 +529,64 @@ private slots:
                 for (int x = place.left(); x <= place.right(); ++x)
                     QVERIFY2(picture.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
+    }
+
+    // The sheet's groups counted as a child counts them, each number typed into the box of
+    // its column: the key calls that right. Nothing is drawn outside the six groups.
+    void countingKeyIsWhatTheSheetShows()
+    {
+        const Exercise& ex = kExercises[kCounting];
+        Screen& screen = show(ScreenId::Form13);
+        const QImage sheet = control<Image>(screen, "Image1").picture().pixmap().toImage();
+        std::array<int, 6> counts{};
+        for (const QRect& thing : thingsBelowTheTable(sheet, qRgb(255, 255, 189))) {
+            const SewingGroup* group = nullptr;
+            for (const SewingGroup& each : kSewingGroups)
+                if (each.place.adjusted(-6, -6, 6, 6).contains(thing))
+                    group = &each;
+            QVERIFY2(group, qPrintable(QStringLiteral("a thing at %1,%2 in no group").arg(thing.x()).arg(thing.y())));
+            ++counts[std::size_t(group->column)];
+        }
+        QStringList counted;
+        QStringList seen;
+        for (const SewingGroup& group : kSewingGroups)
+            seen << QStringLiteral("%1 %2").arg(counts[std::size_t(group.column)]).arg(QLatin1String(group.objects));
+        for (int count : counts)
+            counted << QString::number(count);
+        fill(screen, ex, counted);
+        BoxCloser closer;
+        pressCorreccion(screen);
+        QVERIFY2(closer.seen().size() == 1, qPrintable(QStringLiteral("counted ") + seen.join(QStringLiteral(", "))));
+        QCOMPARE(closer.seen().front().text, ex.praise);
+    }
+
+    // Each card as the screen shows it tells its step of the story; those steps, typed into
+    // the boxes beneath, are what the key calls right.
+    void sequenceKeyIsWhatTheCardsShow()
+    {
+        const Exercise& ex = kExercises[kSequence];
+        Screen& screen = show(ScreenId::Form16);
+        const QImage shown = screen.grab().toImage();
+        QStringList steps;
+        for (int column = 0; column < int(ex.boxes.size()); ++column) {
+            const TextBox& under = box(screen, ex, column);
+            const QPoint boxCentre = under.mapTo(&screen, under.rect().center());
+            const Image* card = nullptr;
+            for (const char* name : {"Image1", "Image2", "Image3"}) {
+                const Image& each = control<Image>(screen, name);
+                const QRect place(each.mapTo(&screen, QPoint(0, 0)), each.size());
+                if (place.left() <= boxCentre.x() && boxCentre.x() <= place.right() && place.bottom() < boxCentre.y())
+                    card = &each;
+            }
+            QVERIFY2(card, "a box with no picture above it");
+            steps << QString::number(storyStepShown(shown.copy(QRect(card->mapTo(&screen, QPoint(0, 0)), card->size()))));
+        }
+        QVERIFY2(!steps.contains(QStringLiteral("0")), qPrintable(QStringLiteral("steps seen %1").arg(steps.join(QStringLiteral(", ")))));
+        fill(screen, ex, steps);
+        BoxCloser closer;
+        pressCorreccion(screen);
+        QVERIFY2(closer.seen().size() == 1, qPrintable(QStringLiteral("steps seen %1").arg(steps.join(QStringLiteral(", ")))));
+        QCOMPARE(closer.seen().front().text, ex.praise);
     }
 };
 

@@ -339,6 +339,87 @@ private slots:
         QVERIFY(drawn(b) == expected);
     }
 
+    // A box of real size: its four edges, one pixel wide, and nothing inside or around them;
+    // the filled box is every pixel between its corners.
+    void boxesAtFullSize_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QPoint>("from");  // twips
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<bool>("filled");
+        const QPoint topLeft(1500, 1200);  // pixel (100, 80)
+        const QPoint bottomRight(6014, 4514);  // pixel (400, 300)
+        QTest::newRow("Rectángulos, top left first") << "Command3" << topLeft << bottomRight << false;
+        QTest::newRow("Rectángulos, bottom right first") << "Command3" << bottomRight << topLeft << false;
+        QTest::newRow("Rectángulos, the other diagonal")
+            << "Command3" << QPoint(topLeft.x(), bottomRight.y()) << QPoint(bottomRight.x(), topLeft.y()) << false;
+        QTest::newRow("Rectángulos con relleno") << "Command4" << bottomRight << topLeft << true;
+    }
+    void boxesAtFullSize()
+    {
+        QFETCH(QString, button);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(bool, filled);
+        Form7& b = board();
+        giveCorners(from.x(), from.y(), to.x(), to.y(), 13);
+        press(b, button.toUtf8().constData());
+        const QRect box(QPoint(100, 80), QPoint(400, 300));
+        std::set<Pixel> expected;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (filled || x == box.left() || x == box.right() || y == box.top() || y == box.bottom())
+                    expected.insert({x, y, ink(13)});
+        const std::set<Pixel> pixels = drawn(b);
+        for (const Pixel& pixel : expected)
+            QVERIFY2(pixels.count(pixel), qPrintable(QStringLiteral("missing %1,%2").arg(pixel.x).arg(pixel.y)));
+        for (const Pixel& pixel : pixels)
+            QVERIFY2(expected.count(pixel), qPrintable(QStringLiteral("stray %1,%2").arg(pixel.x).arg(pixel.y)));
+    }
+
+    // A large circle's outline is a one-pixel ring on the circle: each row of its steep sides
+    // and each column of its flat top and bottom cross it exactly twice, and no pixel lies
+    // more than half a pixel off the true circle. The filled circle's outline is as thin.
+    void circleOutlinesAtFullSize_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("radius");  // twips
+        QTest::newRow("Círculos, radius 999") << "Command1" << 999;
+        QTest::newRow("Círculos, radius 500") << "Command1" << 500;
+        QTest::newRow("Círculos con relleno, radius 999") << "Command2" << 999;
+    }
+    void circleOutlinesAtFullSize()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, radius);
+        Form7& b = board();
+        const QPoint centre(300, 250);
+        const int r = radius / 15;
+        giveCircle(centre.x() * 15, centre.y() * 15, radius, 1, button == "Command2" ? 14 : -1);
+        press(b, button.toUtf8().constData());
+        std::map<int, int> perRow;
+        std::map<int, int> perColumn;
+        for (const Pixel& pixel : drawn(b)) {
+            if (pixel.colour != ink(1))
+                continue;  // the fill
+            const int dx = pixel.x - centre.x();
+            const int dy = pixel.y - centre.y();
+            QVERIFY2(std::abs(std::hypot(dx, dy) - r) <= 0.5,
+                     qPrintable(QStringLiteral("%1,%2 off the circle").arg(pixel.x).arg(pixel.y)));
+            ++perRow[dy];
+            ++perColumn[dx];
+        }
+        const int steep = int(std::floor(r / std::numbers::sqrt2));
+        for (int d = -steep; d <= steep; ++d) {
+            QVERIFY2(perRow[d] == 2, qPrintable(QStringLiteral("row %1: %2 pixels").arg(d).arg(perRow[d])));
+            QVERIFY2(perColumn[d] == 2, qPrintable(QStringLiteral("column %1: %2 pixels").arg(d).arg(perColumn[d])));
+        }
+        QCOMPARE(perRow.begin()->first, -r);
+        QCOMPARE(perRow.rbegin()->first, r);
+        QCOMPARE(perColumn.begin()->first, -r);
+        QCOMPARE(perColumn.rbegin()->first, r);
+    }
+
     void aCircleNearAnEdgeIsCutOff()
     {
         Form7& b = board();

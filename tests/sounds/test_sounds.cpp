@@ -20,10 +20,11 @@ struct Page {
     ScreenId id;
     const char* feedback;
     const char* praise;
+    const char* word;  // a right answer, as a child might type it
 };
 
-const Page kDrum{ScreenId::Form11, "Label4", "¡Perfecto!"};
-const Page kElephant{ScreenId::Form12, "Label7", "¡Excelente!"};
+const Page kDrum{ScreenId::Form11, "Label4", "¡Perfecto!", "tambor"};
+const Page kElephant{ScreenId::Form12, "Label7", "¡Excelente!", "Elefante"};
 
 const Page& pageFor(int which)
 {
@@ -105,26 +106,47 @@ private slots:
         }
     }
 
+    // The hint stands until a right answer, which hides the label, its caption kept, before
+    // the praise box opens; nothing shows it again.
+    void wrongThenRightThenWrongThenRight_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("drum") << 11;
+        QTest::newRow("elephant") << 12;
+    }
     void wrongThenRightThenWrongThenRight()
     {
-        Screen& screen = show(ScreenId::Form11);
-        const Label& feedback = control<Label>(screen, "Label4");
+        QFETCH(int, page);
+        Screen& screen = show(pageFor(page).id);
+        const Label& feedback = control<Label>(screen, pageFor(page).feedback);
+        const QString hint = QStringLiteral("No, probá de nuevo.");
+        const QString word = QString::fromUtf8(pageFor(page).word);
         BoxCloser closer;
+        QList<bool> shownWhileOpen;
+        QStringList captionWhileOpen;
+        closer.whileOpen = [&] {
+            shownWhileOpen << feedback.visible();
+            captionWhileOpen << feedback.caption();
+        };
         typeAnswer(screen, QStringLiteral("trompeta"));
         pressCorreccion(screen);
         QVERIFY(feedback.visible());
-        QCOMPARE(feedback.caption(), QStringLiteral("No, probá de nuevo."));
-        typeAnswer(screen, QStringLiteral("tambor"));
+        QCOMPARE(feedback.caption(), hint);
+        typeAnswer(screen, word);
         pressCorreccion(screen);
         QCOMPARE(closer.seen().size(), std::size_t(1));
+        QCOMPARE(shownWhileOpen, QList<bool>{false});
+        QCOMPARE(captionWhileOpen, QStringList{hint});
         QVERIFY(!feedback.visible());
+        QCOMPARE(feedback.caption(), hint);
         typeAnswer(screen, QStringLiteral("violín"));
         pressCorreccion(screen);
         QVERIFY(!feedback.visible());  // hidden for the rest of the run
         QCOMPARE(closer.seen().size(), std::size_t(1));
-        typeAnswer(screen, QStringLiteral("TAMBOR"));
+        typeAnswer(screen, word.toUpper());
         pressCorreccion(screen);
         QCOMPARE(closer.seen().size(), std::size_t(2));
+        QCOMPARE(shownWhileOpen, (QList<bool>{false, false}));
     }
 
     void theCheckNeitherMovesTheFocusNorPlaysASound()

@@ -314,7 +314,7 @@ private slots:
 
         BoxCloser closer(BoxCloser::Answer::Cancel);
         QStringList whileOpen;
-        closer.whileOpen = [&] { whileOpen << feedback(screen).caption(); };
+        closer.whileOpen = [&] { whileOpen << feedback(screen).caption() + (feedback(screen).visible() ? QString() : QStringLiteral(" (hidden)")); };
         const QPoint rightPoint = frontPoint(screen, control(screen, right->dog));
         click(screen, rightPoint);
         click(screen, rightPoint);
