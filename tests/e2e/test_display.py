@@ -55,9 +55,10 @@ class Display(unittest.TestCase):
         program = desktop.Program(env={"DISPLAY": display.name})
         self.addCleanup(program.stop)
         pid = program.process.pid
-        desktop.wait_until(lambda: display.shows(pid, "Velurio- Orlenda"), what="the title screen")
+        title = desktop.wait_until(lambda: display.shows(pid, "Velurio- Orlenda"), what="the title screen")
         # Several screens with their sound devices, and a cue sounding, when the display goes.
         display.click(120 + screens.TITLE_ARROW[0], 77 + screens.TITLE_ARROW[1])
+        desktop.wait_until(lambda: display.shows(pid, "Velurio- Orlenda") not in ([], title), what="the menu")
         menu = (109, 82)
         sounds = screens.activity_point("Picture7")
         display.click(menu[0] + sounds[0], menu[1] + sounds[1])
