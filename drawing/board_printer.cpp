@@ -1,54 +1,29 @@
 #include "board_printer.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <cups/cups.h>
-#include <cstdlib>
-#include <string_view>
+#include <dlfcn.h>
 
 namespace velurio {
 
 namespace {
 
-// Whether the default printer can take a job now. A stopped queue would hold the job and
-// one that refuses jobs would drop it; either way nothing comes out, and Qt calls it printed.
-bool DefaultPrinterTakesJobs()
+using PrintFunction = bool (*)(const QImage&, const QString&);
+
+// The printing module beside the program, loaded at the first print and kept.
+PrintFunction printingModule()
 {
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!destination)
-        return false;
-    const char* state = cupsGetOption("printer-state", destination->num_options, destination->options);
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
-    const bool stopped = state && std::atoi(state) == IPP_PSTATE_STOPPED;
-    const bool refusing = accepting && std::string_view(accepting) == "false";
-    cupsFreeDests(1, destination);
-    return !stopped && !refusing;
+    static const PrintFunction print = [] {
+        void* module = dlopen("$ORIGIN/libvelurio_printing.so", RTLD_NOW | RTLD_LOCAL);
+        return module ? reinterpret_cast<PrintFunction>(dlsym(module, "velurio_PrintOnDefaultPrinter")) : nullptr;
+    }();
+    return print;
 }
 
 }  // namespace
 
 bool PrintOnDefaultPrinter(const QImage& picture, const QString& jobName)
 {
-    // Without any printer Qt would quietly make a PDF writer out of the QPrinter and call it
-    // valid, so ask first; and only now, so that a printer plugged in later is found.
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull() || !DefaultPrinterTakesJobs())
-        return false;
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(jobName);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Keep the one-pixel lines and dots sharp: no lossy compression, no smoothing.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect page = painter.viewport();
-    QRect target(QPoint(0, 0), picture.deviceIndependentSize().toSize().scaled(page.size(), Qt::KeepAspectRatio));
-    target.moveCenter(page.center());
-    painter.drawImage(target, picture);
-    return painter.end();
+    const PrintFunction print = printingModule();
+    return print && print(picture, jobName);
 }
 
 }  // namespace velurio

@@ -80,6 +80,13 @@ void BoardSurface::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+// Hidden, the board holds no figures: the next showing begins empty, so their memory goes.
+void BoardSurface::hideEvent(QHideEvent* event)
+{
+    figures_ = QImage();
+    QWidget::hideEvent(event);
+}
+
 void BoardSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

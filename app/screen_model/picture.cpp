@@ -1,8 +1,9 @@
 #include "picture.h"
 
+#include "raster/svg_raster.h"
+
 #include <QGuiApplication>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 
 namespace velurio {
 
@@ -13,18 +14,22 @@ qreal desktopPixelRatio()
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
+// The picture as the build rendered it ahead, at a scale of 1 or 2; null at any other.
+QImage renderedAhead(const QString& name, qreal scale)
+{
+    if (scale != 1.0 && scale != 2.0)
+        return {};
+    const QResource raster(QStringLiteral(":/pictures/%1@%2x.raster").arg(name).arg(int(scale)));
+    return raster.isValid() ? decodeRaster(raster.uncompressedData()) : QImage();
+}
+
 }  // namespace
 
 QImage renderPicture(const QString& name, qreal scale)
 {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    const QSize logical = renderer.defaultSize();
-    QImage image(logical * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
+    QImage image = renderedAhead(name, scale);
+    if (image.isNull())
+        image = rasteriseSvg(QStringLiteral(":/pictures/%1.svg").arg(name), scale);
     image.setDevicePixelRatio(scale);
     return image;
 }

@@ -2,6 +2,7 @@
 
 #include "program.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QIcon>
@@ -100,6 +101,15 @@ void Screen::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     Control::pointerMoved(*event, nullptr);
+}
+
+// A hidden screen keeps no window buffer of its own: most screens stay hidden for most of the
+// run, and the next showing paints the whole window afresh anyway.
+void Screen::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize());
 }
 
 void Screen::closeEvent(QCloseEvent* event)

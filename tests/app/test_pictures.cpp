@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include "raster/svg_raster.h"
 #include <QTest>
 
 namespace {
@@ -83,6 +85,20 @@ private slots:
             for (int x = 0; x < drawn.width(); ++x)
                 inked += qAlpha(drawn.pixel(x, y)) > 0;
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, "a picture that draws almost nothing");
+    }
+
+    // The program shows the rasters rendered ahead; they must be their SVGs to the pixel.
+    void everyPictureRenderedAheadIsItsSvg_data() { everyPictureHasItsSizeAndOnlyWhatQtSvgDraws_data(); }
+    void everyPictureRenderedAheadIsItsSvg()
+    {
+        QFETCH(QString, name);
+        for (int scale : {1, 2}) {
+            const QResource raster(QStringLiteral(":/pictures/%1@%2x.raster").arg(name).arg(scale));
+            QVERIFY2(raster.isValid(), "rendered ahead");
+            const QImage ahead = velurio::decodeRaster(raster.uncompressedData());
+            QCOMPARE(ahead.size(), expectedSizes().value(name) * scale);
+            QVERIFY(ahead == velurio::rasteriseSvg(QStringLiteral(":/pictures/%1.svg").arg(name), scale));
+        }
     }
 
     void classroomScenesLieInTheirCutOuts_data()

@@ -20,7 +20,7 @@ class Install(unittest.TestCase):
         subprocess.run(["cmake", "--install", os.environ["VELURIO_BUILD"], "--prefix", prefix],
                        check=True, capture_output=True)
         program_dir = os.path.join(prefix, "lib", "velurio")
-        self.assertEqual(sorted(os.listdir(program_dir)), sorted(desktop.CUE_NAMES + ["velurio"]))
+        self.assertEqual(sorted(os.listdir(program_dir)), sorted(desktop.CUE_NAMES + ["velurio", "libvelurio_printing.so"]))
         link = os.path.join(prefix, "bin", "velurio")
         self.assertTrue(os.path.islink(link))
         self.assertTrue(os.path.isfile(os.path.join(prefix, "share", "applications", "velurio.desktop")))

@@ -1,6 +1,7 @@
 // On a high-density desktop pictures are rendered at its pixel ratio, keeping their sizes.
 
 #include "support/test_support.h"
+#include "raster/svg_raster.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,6 +22,14 @@ private slots:
         const Picture piece = whole.cut(QRect(331, 32, 202, 127));
         QCOMPARE(piece.size(), QSize(202, 127));
         QCOMPARE(piece.pixmap().toImage(), whole.pixmap().toImage().copy(QRect(662, 64, 404, 254)));
+    }
+
+    void atAnyOtherRatioPicturesAreDrawnFromTheirSvg()
+    {
+        const QImage drawn = renderPicture(QStringLiteral("handprints"), 1.5);
+        QCOMPARE(drawn.size(), QSize(1200, 932));
+        QCOMPARE(drawn.devicePixelRatio(), 1.5);
+        QVERIFY(drawn == rasteriseSvg(QStringLiteral(":/pictures/handprints.svg"), 1.5));
     }
 };
 
