@@ -4,8 +4,8 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
-#include <QMouseEvent>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
