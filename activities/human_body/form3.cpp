@@ -27,18 +27,23 @@ Picture Form3::boardWithSilhouette(const std::array<Pair, 8>& pairs)
     const Picture board = Picture::load(QStringLiteral("puzzle_board"));
     QPixmap composed = board.pixmap();
 
-    QImage silhouette(composed.size(), QImage::Format_ARGB32_Premultiplied);
-    silhouette.setDevicePixelRatio(composed.devicePixelRatio());
+    // Only where the targets lie: the rest of the board stays as drawn.
+    QRect area;
+    for (const Pair& pair : pairs)
+        area |= pair.target.geometry();
+    const qreal ratio = composed.devicePixelRatio();
+    QImage silhouette(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    silhouette.setDevicePixelRatio(ratio);
     silhouette.fill(Qt::transparent);
     QPainter shape(&silhouette);
     for (const Pair& pair : pairs)
-        shape.drawPixmap(pair.target.geometry().topLeft(), pair.piece.picture().pixmap());
+        shape.drawPixmap(pair.target.geometry().topLeft() - area.topLeft(), pair.piece.picture().pixmap());
     // Keep the pieces' coverage, paint it grey.
     shape.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    shape.fillRect(QRect(QPoint(0, 0), board.size()), kSilhouetteGrey);
+    shape.fillRect(QRect(QPoint(0, 0), area.size()), kSilhouetteGrey);
     shape.end();
 
-    QPainter(&composed).drawImage(0, 0, silhouette);
+    QPainter(&composed).drawImage(area.topLeft(), silhouette);
     return Picture::fromPixmap(composed);
 }
 
