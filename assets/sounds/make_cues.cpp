@@ -25,6 +25,9 @@ constexpr int kRate = 44100;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kPeak = 0.7;  // about -3 dBFS
 constexpr double kHighestPartial = 10000.0;  // keeps timbres warm and free of aliasing
+// The player lets go of its stream as soon as it has handed over the last sample, and the
+// sound server drops what it still holds, about a tenth of a second: what it drops is silence.
+constexpr double kTrailingSilence = 0.25;
 
 using Sound = std::vector<double>;
 
@@ -264,7 +267,8 @@ void mix(Sound& into, const Sound& part, double at, double gain)
 }
 
 // Cuts the cue to its length, brings its peak to kPeak and fades both ends so
-// neither starts nor stops with a click; ringing cues fade out more slowly.
+// neither starts nor stops with a click; ringing cues fade out more slowly. The
+// trailing silence follows.
 Sound finish(Sound s, double seconds, double fadeOutSeconds = 0.04)
 {
     s.resize(sampleCount(seconds), 0.0);
@@ -280,6 +284,7 @@ Sound finish(Sound s, double seconds, double fadeOutSeconds = 0.04)
         s[i] *= smoothStep(static_cast<double>(i) / fadeIn);
     for (std::size_t i = 0; i < fadeOut && i < s.size(); ++i)
         s[s.size() - 1 - i] *= smoothStep(static_cast<double>(i) / fadeOut);
+    s.resize(s.size() + sampleCount(kTrailingSilence), 0.0);
     return s;
 }
 
@@ -306,15 +311,16 @@ Sound comienzo()
     return finish(s, 3.2, 0.4);
 }
 
-// Goodbye: two soft falling bells, "bye-bye", then a lower one to rest on.
+// Goodbye: three soft bells stepping down to rest over a low marimba. It is over well
+// before the program ends, 600 ms after "Sí", so the child hears all of it.
 Sound adios()
 {
     Sound s;
-    mix(s, bell(79, 0.55), 0.00, 0.9);  // G5
-    mix(s, bell(76, 0.55), 0.28, 0.8);  // E5
-    mix(s, bell(72, 0.6), 0.62, 0.6);   // C5
-    mix(s, marimba(60), 0.62, 0.3);
-    return finish(s, 1.45, 0.35);
+    mix(s, bell(79, 0.14), 0.00, 0.8);  // G5
+    mix(s, bell(76, 0.14), 0.10, 0.8);  // E5
+    mix(s, bell(72, 0.18), 0.20, 0.75);  // C5
+    mix(s, marimba(48), 0.20, 0.4);
+    return finish(s, 0.40, 0.15);
 }
 
 // Drum: boom, tom-tom, boom, a quick growing roll and a last big boom.

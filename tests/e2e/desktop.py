@@ -119,14 +119,26 @@ class Window:
         time.sleep(0.1)
 
     def drag(self, start, end, steps=8):
-        dx, dy = self.to_desktop(*start)
-        ex, ey = self.to_desktop(*end)
-        run("xdotool", "mousemove", str(dx), str(dy))
+        self.press(*start)
+        self.glide(*end, steps=steps)
+        self.release()
+
+    def press(self, x, y):
+        """The left button held down at a point."""
+        self.pointer = self.to_desktop(x, y)
+        run("xdotool", "mousemove", *map(str, self.pointer))
         time.sleep(0.05)
         run("xdotool", "mousedown", "1")
+
+    def glide(self, x, y, steps=8):
+        """The pointer moved from where it was pressed or glided last to a point, step by step."""
+        (dx, dy), (ex, ey) = self.pointer, self.to_desktop(x, y)
         for step in range(1, steps + 1):
             run("xdotool", "mousemove", str(dx + (ex - dx) * step // steps), str(dy + (ey - dy) * step // steps))
             time.sleep(0.03)
+        self.pointer = (ex, ey)
+
+    def release(self):
         run("xdotool", "mouseup", "1")
         time.sleep(0.2)
 
@@ -181,6 +193,33 @@ class Framebuffer:
             ppm.write(b"P6 %d %d 255\n" % (width, height) + bytes(rows))
         run("convert", ppm.name, path)
         os.unlink(ppm.name)
+
+
+class Shot:
+    """A window's pixels, taken from the frame buffer at one moment."""
+
+    def __init__(self, window):
+        self.left, self.top, self.width, self.height = window.geometry()
+        frame = Framebuffer()
+        step = frame.bits_per_pixel // 8
+        self.rows = []
+        for y in range(self.top, self.top + self.height):
+            start = frame.offset + y * frame.bytes_per_line + self.left * step
+            row = frame.data[start:start + self.width * step]
+            self.rows.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, len(row), step)])
+
+    def pixel(self, x, y):
+        return self.rows[y][x]
+
+    def points(self, rect):
+        left, top, width, height = rect
+        return [(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+
+def park_pointer():
+    # Away from every window, so that the pointer is not in the picture.
+    run("xdotool", "mousemove", "1590", "1190")
+    time.sleep(0.4)
 
 
 class Recorder:

@@ -3,7 +3,6 @@ with real pointer motion onto their places and one onto a wrong place."""
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -39,33 +38,6 @@ def inside(rect, x, y):
     return left <= x < left + width and top <= y < top + height
 
 
-class Shot:
-    """The puzzle window's pixels, taken from the frame buffer."""
-
-    def __init__(self, window):
-        self.left, self.top, self.width, self.height = window.geometry()
-        frame = desktop.Framebuffer()
-        step = frame.bits_per_pixel // 8
-        self.rows = []
-        for y in range(self.top, self.top + self.height):
-            start = frame.offset + y * frame.bytes_per_line + self.left * step
-            row = frame.data[start:start + self.width * step]
-            self.rows.append([(row[i + 2], row[i + 1], row[i]) for i in range(0, len(row), step)])
-
-    def pixel(self, x, y):
-        return self.rows[y][x]
-
-    def points(self, rect):
-        left, top, width, height = rect
-        return [(x, y) for y in range(top, top + height) for x in range(left, left + width)]
-
-
-def park_pointer():
-    # Away from every window, so that the pointer is not in the picture.
-    desktop.run("xdotool", "mousemove", "1590", "1190")
-    time.sleep(0.4)
-
-
 class Puzzle(unittest.TestCase):
     def setUp(self):
         desktop.need_desktop(self)
@@ -81,13 +53,13 @@ class Puzzle(unittest.TestCase):
         puzzle = program.window(PUZZLE)
         self.assertEqual(puzzle.geometry(), (111, 83, 819, 640))
 
-        park_pointer()
-        before = Shot(puzzle)
+        desktop.park_pointer()
+        before = desktop.Shot(puzzle)
         puzzle.drag(middle(HEAD), middle(HEAD_TARGET))
         puzzle.drag(middle(SHORTS), middle(SHORTS_TARGET))
         puzzle.drag(middle(TSHIRT), middle(ARM_TARGET))  # not the T-shirt's place
-        park_pointer()
-        after = Shot(puzzle)
+        desktop.park_pointer()
+        after = desktop.Shot(puzzle)
         shot_file = os.path.join(os.environ.get("VELURIO_TEST_WORK", "/tmp"), "puzzle.png")
         desktop.Framebuffer().save_png(shot_file, puzzle.geometry())
 

@@ -11,12 +11,7 @@ import desktop  # noqa: E402
 import screens  # noqa: E402
 
 SONIDOS = "Velurio- Sonidos"
-LOUDSPEAKER = screens.centre(7920, 4320, 975, 765)
-CORRECCION = screens.centre(9720, 5640, 1335, 615)
-TEXT1 = screens.centre(6720, 5640, 2535, 735)
 FEEDBACK = screens.box(6240, 6720, 2895, 735)
-FORWARD = screens.centre(11160, 8400, 630, 615)
-FORM12_BACK_TO_MENU = screens.centre(600, 8520, 3615, 495)
 FEEDBACK_BLUE = (0, 0, 255)
 
 
@@ -40,27 +35,27 @@ class Road(unittest.TestCase):
         desktop.wait_until(lambda: self.program.gone("Velurio- Orlenda"), 5, what="the menu to hide")
 
         recorder = desktop.Recorder()
-        page.click(*LOUDSPEAKER)
+        page.click(*screens.SOUNDS_LOUDSPEAKER)
         time.sleep(3.0)
         self.assertGreater(recorder.stop().peak(), 0.1, "the drum is heard")
 
-        page.click(*TEXT1)
+        page.click(*screens.SOUNDS_TEXT1)
         desktop.type_text("tambo")
-        page.click(*CORRECCION)
+        page.click(*screens.SOUNDS_CORRECCION)
         self.assertGreater(screens.count_colour(page, FEEDBACK, FEEDBACK_BLUE, 60), 20, "the try-again text shows")
-        page.click(*TEXT1)
+        page.click(*screens.SOUNDS_TEXT1)
         desktop.key("End")
         desktop.type_text("r")
-        page.click(*CORRECCION)
+        page.click(*screens.SOUNDS_CORRECCION)
         praise = self.program.window("Sonidos", 5)
         self.assertTrue(praise.viewable())
         desktop.key("Return")
         desktop.wait_until(lambda: self.program.gone("Sonidos"), 5, what="the praise box to close")
         self.assertEqual(screens.count_colour(page, FEEDBACK, FEEDBACK_BLUE, 60), 0, "the feedback label is hidden")
 
-        page.click(*FORWARD)
+        page.click(*screens.FORM11_FORWARD)
         second = desktop.wait_until(lambda: self.shown_at((103, 91, 819, 640)), 5, what="the second page")
-        second.click(*FORM12_BACK_TO_MENU)
+        second.click(*screens.FORM12_BACK_TO_MENU)
         desktop.wait_until(lambda: desktop.find_window("Velurio- Orlenda", self.program.process.pid), 5,
                            what="the menu again")
         self.assertTrue(self.program.gone(SONIDOS))
