@@ -66,6 +66,23 @@ class Program:
     def gone(self, title):
         return find_window(title, self.pid) is None
 
+    def windows(self, title):
+        return find_windows(title, self.pid)
+
+    def window_at(self, title, place, seconds=10.0):
+        """The window of that title whose client area stands at place (left, top, and the size
+        too if given): screens that share a title are told apart by where they stand."""
+        def shown():
+            window = find_window(title, self.pid)
+            return window if window and window.geometry()[:len(place)] == tuple(place) else None
+        return wait_until(shown, seconds, what="%s at %s" % (title, place))
+
+    def close_praise(self, title):
+        """The praise box of that title, closed with Enter as a child would."""
+        self.window(title, 5)
+        key("Return")
+        wait_until(lambda: self.gone(title), 5, what="the praise box to close")
+
     def wait_exit(self, seconds=10.0):
         return self.process.wait(timeout=seconds)
 
@@ -147,13 +164,15 @@ class Window:
         return Framebuffer().pixel(dx, dy)
 
 
-def find_window(title, pid):
+def find_windows(title, pid):
+    """Every window of the process with that title that is on the desktop now."""
     ids = run("xdotool", "search", "--all", "--pid", str(pid), "--name", "^%s$" % re.escape(title), check=False).split()
-    for window_id in ids:
-        window = Window(int(window_id))
-        if window.viewable():
-            return window
-    return None
+    return [window for window in map(Window, map(int, ids)) if window.viewable()]
+
+
+def find_window(title, pid):
+    windows = find_windows(title, pid)
+    return windows[0] if windows else None
 
 
 def key(name):

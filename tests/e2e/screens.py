@@ -103,3 +103,8 @@ FORM15_BACK_TO_MENU = centre(360, 8760, 3615, 495)
 def middle(area):
     left, top, width, height = area
     return (left + width // 2, top + height // 2)
+
+
+def inside(area, x, y):
+    left, top, width, height = area
+    return left <= x < left + width and top <= y < top + height

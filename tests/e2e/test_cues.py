@@ -41,7 +41,7 @@ class Cues(unittest.TestCase):
         drum_page.click(*screens.SOUNDS_LOUDSPEAKER)
         hear("the loudspeaker of the drum page", "tambores.wav")
         drum_page.click(*screens.FORM11_FORWARD)
-        elephant_page = desktop.wait_until(lambda: self.shown_at(program, SOUNDS, (103, 91)), what="the elephant page")
+        elephant_page = program.window_at(SOUNDS, (103, 91))
         elephant_page.click(*screens.SOUNDS_LOUDSPEAKER)
         hear("the loudspeaker of the elephant page", "elefante.wav")
         elephant_page.click(*screens.FORM12_BACK_TO_MENU)
@@ -58,7 +58,7 @@ class Cues(unittest.TestCase):
         desktop.key("BackSpace")
         desktop.type_text("6")
         counting.click(*screens.COUNT_CORRECCION)
-        self.close_praise(program, "Matemáticas")
+        program.close_praise("Matemáticas")
         hear("all six counts right", "OKAY!.wav")
         counting.click(*screens.FORM13_BACK_TO_MENU)
 
@@ -66,7 +66,7 @@ class Cues(unittest.TestCase):
         sizes = program.window("Velurio- Tamaños y colores")
         for candy in screens.GREEN_CANDIES.values():
             sizes.drag(screens.middle(candy), screens.middle(screens.MEDIUM_JAR))
-        self.close_praise(program, "Tamaños y colores")
+        program.close_praise("Tamaños y colores")
         hear("the last green candy put away", "fx 90.wav")
         sizes.click(*screens.FORM14_BACK_TO_MENU)
 
@@ -89,17 +89,9 @@ class Cues(unittest.TestCase):
                 self.assertTrue(match.heard_whole(), "%s: %s cut off at %.2f s of %.2f s; recorded in %s" % (
                     where, expected, match.cut_at() or 0.0, match.seconds, listener.path))
 
-    def menu(self, program):
-        return desktop.wait_until(lambda: self.shown_at(program, ORLENDA, (109, 82)), what="the menu")
-
-    def shown_at(self, program, title, place):
-        window = desktop.find_window(title, program.process.pid)
-        return window if window and window.geometry()[:2] == place else None
-
-    def close_praise(self, program, title):
-        program.window(title, 5)
-        desktop.key("Return")
-        desktop.wait_until(lambda: program.gone(title), 5, what="the praise box to close")
+    @staticmethod
+    def menu(program):
+        return program.window_at(ORLENDA, (109, 82))
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(__file__))
 import desktop  # noqa: E402
+import screens  # noqa: E402
 
 TITLE = "Velurio- Orlenda"
 BOARD = "Velurio- ¡A dibujar!"
@@ -31,11 +32,6 @@ def button(number):
 
 
 CIRCLES, FILLED_CIRCLES, BOXES, FILLED_BOXES, LINES, DOTS, CLEAR = range(1, 8)
-
-
-def inside(rect, x, y):
-    left, top, width, height = rect
-    return left <= x < left + width and top <= y < top + height
 
 
 def park_pointer():
@@ -96,7 +92,7 @@ class Picture:
 
     def differences(self, other, leave_out=None):
         return [(x, y) for y in range(self.height) for x in range(self.width)
-                if not (leave_out and inside(leave_out, x, y)) and self.rows[y][x] != other.rows[y][x]]
+                if not (leave_out and screens.inside(leave_out, x, y)) and self.rows[y][x] != other.rows[y][x]]
 
 
 def close(a, b, tolerance=28):
@@ -111,8 +107,7 @@ class DrawingBoard(unittest.TestCase):
         program = desktop.Program(env=env)
         self.addCleanup(program.stop)
         program.window(TITLE).click(*ARROW)
-        menu = desktop.wait_until(lambda: (w := desktop.find_window(TITLE, program.process.pid))
-                                  and w.geometry()[:2] == (109, 82) and w, what="the main menu")
+        menu = program.window_at(TITLE, (109, 82))
         menu.click(*GIRL)
         board = program.window(BOARD)
         self.assertEqual(board.geometry(), (119, 83) + BOARD_SIZE)
@@ -126,9 +121,7 @@ class DrawingBoard(unittest.TestCase):
 
     def boxes_over(self, program, board):
         """The program's other windows with the board's title: the message box."""
-        ids = desktop.run("xdotool", "search", "--all", "--pid", str(program.process.pid), "--name",
-                          "^%s$" % BOARD, check=False).split()
-        return [w for w in map(desktop.Window, map(int, ids)) if w.id != board.id and w.viewable()]
+        return [w for w in program.windows(BOARD) if w.id != board.id]
 
     def printer_queue(self):
         queue, folder = os.environ.get("VELURIO_PRINTER"), os.environ.get("VELURIO_PDF_DIR")

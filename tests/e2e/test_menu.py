@@ -24,8 +24,8 @@ class MenuAndExit(unittest.TestCase):
     def test_title_menu_captions_and_the_way_out(self):
         title = self.program.window(ORLENDA)
         title.click(*screens.TITLE_ARROW)
-        menu = desktop.wait_until(lambda: self.viewable(ORLENDA, (109, 82, 819, 640)), what="the menu")
-        self.assertEqual(self.viewable_count(ORLENDA), 1, "the title screen is hidden")
+        menu = self.program.window_at(ORLENDA, (109, 82, 819, 640))
+        self.assertEqual(len(self.program.windows(ORLENDA)), 1, "the title screen is hidden")
 
         for name, (_, _, caption) in screens.ACTIVITIES.items():
             menu.move(*screens.activity_point(name))
@@ -56,7 +56,7 @@ class MenuAndExit(unittest.TestCase):
 
     def test_captions_follow_a_held_button_and_a_quick_sweep(self):
         self.program.window(ORLENDA).click(*screens.TITLE_ARROW)
-        menu = desktop.wait_until(lambda: self.viewable(ORLENDA, (109, 82, 819, 640)), what="the menu")
+        menu = self.program.window_at(ORLENDA, (109, 82, 819, 640))
         # Along one row of the floor: the tunnel, the blocks and the nests, with bare floor between.
         row = 380
         tunnel, blocks, nests = (120, row), (420, row), (660, row)
@@ -100,7 +100,7 @@ class MenuAndExit(unittest.TestCase):
             caption_is(last)
             desktop.run("xdotool", "mouseup", "1")
             time.sleep(0.4)
-            self.assertEqual(self.viewable_count(ORLENDA), 1, "the menu stays")
+            self.assertEqual(len(self.program.windows(ORLENDA)), 1, "the menu stays")
             self.assertEqual(self.captions(menu), shows[last])
 
     def captions(self, menu):
@@ -117,16 +117,6 @@ class MenuAndExit(unittest.TestCase):
             for step in range(1, steps + 1):
                 moves += ["mousemove", str(left + x0 + (x1 - x0) * step // steps), str(top + y0 + (y1 - y0) * step // steps)]
         desktop.run("xdotool", *moves)
-
-    def viewable(self, title, geometry):
-        window = desktop.find_window(title, self.program.process.pid)
-        return window if window and window.geometry() == geometry else None
-
-    def viewable_count(self, title):
-        ids = desktop.run("xdotool", "search", "--all", "--pid", str(self.program.process.pid),
-                          "--name", "^%s$" % title, check=False).split()
-        return sum(1 for i in ids if desktop.Window(int(i)).viewable())
-
 
 if __name__ == "__main__":
     unittest.main()

@@ -15,11 +15,6 @@ ORLENDA = "Velurio- Orlenda"
 FEEDBACK_INK = (0, 0, 192)
 
 
-def inside(area, x, y):
-    left, top, width, height = area
-    return left <= x < left + width and top <= y < top + height
-
-
 def ink(shot, area):
     """The columns of a label's area that hold letters of its colour."""
     return sorted({x for x, y in shot.points(area)
@@ -45,8 +40,7 @@ class PutAway(unittest.TestCase):
 
     def open(self, picture, caption):
         self.program.window(ORLENDA).click(*screens.TITLE_ARROW)
-        menu = desktop.wait_until(lambda: (w := desktop.find_window(ORLENDA, self.program.process.pid))
-                                  and w.geometry()[:2] == (109, 82) and w, what="the main menu")
+        menu = self.program.window_at(ORLENDA, (109, 82))
         menu.click(*screens.activity_point(picture))
         screen = self.program.window(caption)
         desktop.wait_until(lambda: self.program.gone(ORLENDA), 5, what="the menu to hide")
@@ -60,16 +54,11 @@ class PutAway(unittest.TestCase):
 
     def assertNoPraise(self, title):
         time.sleep(0.2)
-        self.assertIsNone(desktop.find_window(title, self.program.process.pid), "no praise box yet")
-
-    def close_praise(self, title):
-        self.program.window(title, 5)
-        desktop.key("Return")
-        desktop.wait_until(lambda: self.program.gone(title), 5, what="the praise box to close")
+        self.assertTrue(self.program.gone(title), "no praise box yet")
 
     def assertOnlyChanged(self, before, after, areas, what):
         changed = [(x, y) for y in range(after.height) for x in range(after.width)
-                   if after.pixel(x, y) != before.pixel(x, y) and not any(inside(a, x, y) for a in areas)]
+                   if after.pixel(x, y) != before.pixel(x, y) and not any(screens.inside(a, x, y) for a in areas)]
         self.assertEqual(changed[:5], [], what)
 
     def test_green_candies_go_into_the_medium_jar_only(self):
@@ -110,7 +99,7 @@ class PutAway(unittest.TestCase):
             sizes.drag(screens.middle(candies[name]), screens.middle(screens.MEDIUM_JAR))
         self.assertNoPraise("Tamaños y colores")
         sizes.drag(screens.middle(candies["Image13"]), screens.middle(screens.MEDIUM_JAR))
-        self.close_praise("Tamaños y colores")
+        self.program.close_praise("Tamaños y colores")
 
         after = self.shot(sizes, "sizes_after")
         for name, candy in candies.items():
@@ -131,7 +120,7 @@ class PutAway(unittest.TestCase):
         # right edge: nothing changes.
         left, top, width, _ = screens.OPEN_BOX
         girl_over_box = (left + width - 3, top + 90)
-        self.assertTrue(inside(screens.GIRL, *girl_over_box))
+        self.assertTrue(screens.inside(screens.GIRL, *girl_over_box))
         for name, place in (("Image8", screens.middle(screens.PINK_TRIANGLE)),
                             ("Image9", screens.middle(screens.GREEN_TRIANGLE)),
                             ("Image11", girl_over_box)):
@@ -150,7 +139,7 @@ class PutAway(unittest.TestCase):
             shapes.drag(screens.middle(triangles[name]), screens.middle(screens.OPEN_BOX))
         self.assertNoPraise("Figuras geométricas y colores")
         shapes.drag(screens.middle(triangles["Image13"]), screens.middle(screens.OPEN_BOX))
-        self.close_praise("Figuras geométricas y colores")
+        self.program.close_praise("Figuras geométricas y colores")
 
         after = self.shot(shapes, "shapes_after")
         for name, triangle in triangles.items():

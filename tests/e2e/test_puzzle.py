@@ -7,6 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import desktop  # noqa: E402
+import screens  # noqa: E402
 
 MENU = "Velurio- Orlenda"
 PUZZLE = "Velurio- Cuerpo humano"
@@ -28,16 +29,6 @@ SHORTS, SHORTS_TARGET = place(3000, 4320, 2235, 1320), place(7440, 5520, 2235, 1
 TSHIRT, ARM_TARGET = place(2760, 5880, 2715, 2550), place(9760, 2910, 1995, 1200)
 
 
-def middle(rect):
-    left, top, width, height = rect
-    return left + width // 2, top + height // 2
-
-
-def inside(rect, x, y):
-    left, top, width, height = rect
-    return left <= x < left + width and top <= y < top + height
-
-
 class Puzzle(unittest.TestCase):
     def setUp(self):
         desktop.need_desktop(self)
@@ -47,17 +38,16 @@ class Puzzle(unittest.TestCase):
         self.addCleanup(program.stop)
         title = program.window(MENU)
         title.click(*ARROW)
-        menu = desktop.wait_until(lambda: (w := desktop.find_window(MENU, program.process.pid))
-                                  and w.geometry()[:2] == (109, 82) and w, what="the main menu")
+        menu = program.window_at(MENU, (109, 82))
         menu.click(*POSTER)
         puzzle = program.window(PUZZLE)
         self.assertEqual(puzzle.geometry(), (111, 83, 819, 640))
 
         desktop.park_pointer()
         before = desktop.Shot(puzzle)
-        puzzle.drag(middle(HEAD), middle(HEAD_TARGET))
-        puzzle.drag(middle(SHORTS), middle(SHORTS_TARGET))
-        puzzle.drag(middle(TSHIRT), middle(ARM_TARGET))  # not the T-shirt's place
+        puzzle.drag(screens.middle(HEAD), screens.middle(HEAD_TARGET))
+        puzzle.drag(screens.middle(SHORTS), screens.middle(SHORTS_TARGET))
+        puzzle.drag(screens.middle(TSHIRT), screens.middle(ARM_TARGET))  # not the T-shirt's place
         desktop.park_pointer()
         after = desktop.Shot(puzzle)
         shot_file = os.path.join(os.environ.get("VELURIO_TEST_WORK", "/tmp"), "puzzle.png")
@@ -76,13 +66,13 @@ class Puzzle(unittest.TestCase):
 
         # Everything else is as it was: the T-shirt in its place, the arm's place still grey.
         changed = [(x, y) for y in range(after.height) for x in range(after.width)
-                   if not any(inside(r, x, y) for r in (HEAD, HEAD_TARGET, SHORTS, SHORTS_TARGET))
+                   if not any(screens.inside(r, x, y) for r in (HEAD, HEAD_TARGET, SHORTS, SHORTS_TARGET))
                    and after.pixel(x, y) != before.pixel(x, y)]
         self.assertEqual(changed, [], "only the two pieces and their places changed; see " + shot_file)
         self.assertIn((0xc8, 0xc8, 0xc8), [after.pixel(x, y) for x, y in after.points(ARM_TARGET)])
 
         self.assertTrue(puzzle.viewable())
-        self.assertIsNone(desktop.find_window("Rompecabezas", program.process.pid), "no praise box")
+        self.assertTrue(program.gone("Rompecabezas"), "no praise box")
         self.assertIsNone(program.process.poll())
         program.stop()
         self.assertEqual(program.output(), "")

@@ -47,23 +47,14 @@ class Road(unittest.TestCase):
         desktop.key("End")
         desktop.type_text("r")
         page.click(*screens.SOUNDS_CORRECCION)
-        praise = self.program.window("Sonidos", 5)
-        self.assertTrue(praise.viewable())
-        desktop.key("Return")
-        desktop.wait_until(lambda: self.program.gone("Sonidos"), 5, what="the praise box to close")
+        self.program.close_praise("Sonidos")
         self.assertEqual(screens.count_colour(page, FEEDBACK, FEEDBACK_BLUE, 60), 0, "the feedback label is hidden")
 
         page.click(*screens.FORM11_FORWARD)
-        second = desktop.wait_until(lambda: self.shown_at((103, 91, 819, 640)), 5, what="the second page")
+        second = self.program.window_at(SONIDOS, (103, 91, 819, 640), 5)
         second.click(*screens.FORM12_BACK_TO_MENU)
-        desktop.wait_until(lambda: desktop.find_window("Velurio- Orlenda", self.program.process.pid), 5,
-                           what="the menu again")
+        self.program.window("Velurio- Orlenda", 5)
         self.assertTrue(self.program.gone(SONIDOS))
-
-    def shown_at(self, geometry):
-        window = desktop.find_window(SONIDOS, self.program.process.pid)
-        return window if window and window.geometry() == geometry else None
-
 
 if __name__ == "__main__":
     unittest.main()
